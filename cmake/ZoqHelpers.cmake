@@ -1,0 +1,46 @@
+# Shared build rules of the tool set.
+
+# Model code follows its numerical recipe exactly: no contraction into fused multiply-adds, no fast-math.
+set(ZOQ_MODEL_FLAGS -ffp-contract=off -fno-fast-math)
+
+# zoq_component_library(<name> SOURCES ... [LIBS ...])
+# A component library as the kernel loads it: a shared library in build/lib, linked against the kernel.
+# Its code is also an object library <name>_core, which tests link to reach the model stages directly.
+function(zoq_component_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name}_core OBJECT ${ARG_SOURCES})
+  target_compile_options(${name}_core PRIVATE ${ZOQ_MODEL_FLAGS})
+  target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_core PUBLIC ZOQDll zoqrt ${ARG_LIBS})
+  add_library(${name} SHARED $<TARGET_OBJECTS:${name}_core>)
+  target_link_libraries(${name} PUBLIC ZOQDll zoqrt ${ARG_LIBS})
+endfunction()
+
+# zoq_model_code(<target>): apply the model flags to a static library of model stages.
+function(zoq_model_code target)
+  target_compile_options(${target} PRIVATE ${ZOQ_MODEL_FLAGS})
+endfunction()
+
+# zoq_add_test(<name> SOURCES ... [LIBS ...])
+# A GoogleTest executable in build/tests, every case registered with CTest.
+function(zoq_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    ZOQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZOQ_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# zoq_add_benchmark(<name> SOURCES ... [LIBS ...])
+# A Google Benchmark executable in build/bench; CTest runs it once with a tiny time as a smoke test.
+function(zoq_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+  target_compile_definitions(${name} PRIVATE
+    ZOQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZOQ_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  add_test(NAME bench_smoke.${name} COMMAND ${name} --benchmark_min_time=0.001)
+endfunction()
