@@ -84,6 +84,15 @@ void setInfoCallState(std::array<zoq_int, ZOQ_INFO_SIZE>& info, const CallFlags&
 
 }  // namespace
 
+double* Kernel::paddedCopy(std::vector<double>& scratch, const std::vector<double>& values) {
+  // The routine reads its parameters and inputs by position, before it can know that the deck gave
+  // fewer than it takes: what lies beyond the deck's values reads as 0.
+  constexpr std::size_t kArgumentRoom = 256;
+  scratch.assign(values.begin(), values.end());
+  if (scratch.size() < kArgumentRoom) scratch.resize(kArgumentRoom, 0.0);
+  return scratch.data();
+}
+
 void Kernel::callWithFlags(Unit& unit, const CallFlags& flags, double time, bool keepInfo) {
   current_ = &unit;
   flags_ = flags;
@@ -112,11 +121,9 @@ void Kernel::callWithFlags(Unit& unit, const CallFlags& flags, double time, bool
     if (unit.outputs.size() < kOutputRoom) unit.outputs.resize(kOutputRoom, 0.0);
     double t = time;
     double unused[2] = {0, 0};
-    double none = 0;  // never hand out a null array
-    double* inputs = unit.inputs.empty() ? &none : unit.inputs.data();
-    double* parameters = unit.parameters.empty() ? &none : unit.parameters.data();
     lastInfoResult_ = reinterpret_cast<zoq_info_routine>(unit.routine.address)(
-        &t, inputs, unit.outputs.data(), &unused[0], &unused[1], parameters, info.data());
+        &t, paddedCopy(inputScratch_, unit.inputs), unit.outputs.data(), &unused[0], &unused[1],
+        paddedCopy(parameterScratch_, unit.parameters), info.data());
     if (flags.firstCall) {
       unit.declaredOutputs = info[ZOQ_INFO_NOUT - 1];
       // Room for every declared output from the next call on.

@@ -81,5 +81,13 @@ TEST_F(KernelTest, DeclaredInfoOutputsBeyondTheUsualRoomAreKept) {
   EXPECT_GE(h.outputs(2).size(), 2500u);
 }
 
+TEST_F(KernelTest, AnInfoRoutineReadsZeroBeyondTheDecksValues) {
+  h.addInfoUnit(2, 127, [](double*, double* inputs, double*, double*, double*, double* parameters, zoq_int*) {
+    return static_cast<zoq_int>(parameters[0] * 100 + parameters[2] * 10 + inputs[1]);
+  }, {4.0}, {3.0});
+  h.iterate(2);
+  EXPECT_EQ(Kernel::instance().lastInfoResult(), 400);
+}
+
 }  // namespace
 }  // namespace zoq::kernel::test

@@ -162,6 +162,8 @@ class Kernel {
   CallFlags flags_;
   double time_ = 0;
   zoq_int lastInfoResult_ = 0;
+  std::vector<double> parameterScratch_, inputScratch_;  // what an INFO-array routine is handed
+  static double* paddedCopy(std::vector<double>& scratch, const std::vector<double>& values);
 
   friend struct KernelAccess;
 };
