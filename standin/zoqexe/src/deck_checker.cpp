@@ -90,7 +90,8 @@ void checkUnit(Checker& c, const Deck& deck, const DeckUnit& unit, PlannedUnit& 
 
 std::filesystem::path resolveAssignedFile(const std::string& file, const std::filesystem::path& deckFile) {
   std::string text = file;
-  const std::string base = (deckFile.parent_path() / deckFile.stem()).string();
+  // The deck's own name: "***.out" lands beside the deck, "results/***.out" in its results folder.
+  const std::string base = deckFile.stem().string();
   for (auto at = text.find("***"); at != std::string::npos; at = text.find("***", at + base.size())) {
     text.replace(at, 3, base);
   }

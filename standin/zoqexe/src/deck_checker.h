@@ -39,7 +39,7 @@ struct CheckResult {
 // `deckFile` is the deck's path; ASSIGN files are resolved against its folder.
 CheckResult checkDeck(const Deck& deck, const Expressions& expressions, const std::filesystem::path& deckFile);
 
-// An ASSIGN file name as a path: "\" and "/" both separate folders, "***" stands for the deck's path
+// An ASSIGN file name as a path: "\" and "/" both separate folders, "***" stands for the deck name
 // without its extension, and a relative name is taken in the deck's folder. Case is kept as written.
 std::filesystem::path resolveAssignedFile(const std::string& file, const std::filesystem::path& deckFile);
 
