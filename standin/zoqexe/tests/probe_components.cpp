@@ -4,10 +4,11 @@
 // call, to the file of a logical unit, and the outputs are a straight line of the first input.
 //
 // Query probe (TYPE952), parameters: 1 mode, 2 logical unit (0: none), 3 gain, 4 offset.
-//   Input 1 (the deck may give more); outputs 1 = gain * input 1 + offset, 2 = iteration number.
+//   Input 1; outputs 1 = gain * input 1 + offset, 2 = iteration number.
 //   Mode 0 computes; mode 1 interpolates the data file on the logical unit at the start time;
 //   mode 2 asks the file name of the logical unit at the start time; mode 3 reads input 5 at every
 //   iteration (out of range unless the deck gives 5 inputs).
+// Modes 0 and 3 write their call lines to the logical unit.
 // INFO probe (DEVU557), parameters: 1 logical unit (0: none), 2 gain. Input 1, output 1 = gain * input 1.
 #include <cmath>
 #include <cstring>
@@ -37,7 +38,10 @@ double input(int i) { return ZOQMIXFUNCTIONS_mp_GETINPUTVALUE(&i); }
 void setOutput(int i, double v) { SETOUTPUTVALUE(&i, &v); }
 void declare(void (*set)(const zoq_int*), int n) { set(&n); }
 
+// Modes 1 and 2 use the logical unit for the fault they provoke, so only modes 0 and 3 log.
 void queryLog(const char* kind) {
+  const int mode = static_cast<int>(parameter(1));
+  if (mode != 0 && mode != 3) return;
   const int lu = static_cast<int>(parameter(2));
   logLine(lu, std::string(kind) + " unit=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETCURRENTUNIT()) +
                   " time=" + number(ZOQMIXFUNCTIONS_mp_GETSIMULATIONTIME()) +

@@ -313,7 +313,7 @@ TEST_F(RunnerTest, DataFileFaultNamesTheFile) {
   const RunOutput out =
       run("SIMULATION 0 2 1\nASSIGN short.dat 30\nUNIT 1 TYPE 952\nPARAMETERS 4\n1 30 1 0\nINPUTS 1\n0,0\n1\nEND\n");
   EXPECT_EQ(out.status, kSimulationErrors);
-  EXPECT_TRUE(contains(out.listing, "short.dat")) << out.listing;
+  EXPECT_TRUE(contains(out.listing, "short.dat\" holds 2 values; the grid needs 6.")) << out.listing;
 }
 
 TEST(LibraryFolders, AreTheLibFolderBesideTheProgramThenTheSearchPath) {
