@@ -43,6 +43,7 @@ void queryLog(const char* kind) {
   const int mode = static_cast<int>(parameter(1));
   if (mode != 0 && mode != 3) return;
   const int lu = static_cast<int>(parameter(2));
+  if (lu <= 0) return;
   logLine(lu, std::string(kind) + " unit=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETCURRENTUNIT()) +
                   " time=" + number(ZOQMIXFUNCTIONS_mp_GETSIMULATIONTIME()) +
                   " iteration=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETTIMESTEPITERATION()) +
@@ -109,10 +110,12 @@ void TYPE952(void) {
 
 zoq_int DEVU557(double* time, double* inputs, double* outputs, double*, double*, double* parameters, zoq_int* info) {
   const int lu = static_cast<int>(parameters[0]);
-  logLine(lu, "info unit=" + std::to_string(zoq_info(info, ZOQ_INFO_UNIT)) + " time=" + number(*time) +
+  if (lu > 0) {
+    logLine(lu, "info unit=" + std::to_string(zoq_info(info, ZOQ_INFO_UNIT)) + " time=" + number(*time) +
                   " call=" + std::to_string(zoq_info(info, ZOQ_INFO_CALL)) +
                   " last=" + std::to_string(zoq_info(info, ZOQ_INFO_LAST)) +
                   " end=" + std::to_string(zoq_info(info, ZOQ_INFO_ENDSTEP)) + " input=" + number(inputs[0]));
+  }
   if (zoq_info(info, ZOQ_INFO_CALL) == ZOQ_CALL_VERSION) {
     zoq_info(info, ZOQ_INFO_VERSION) = ZOQ_INFO_INTERFACE_VERSION;
     return 1;
