@@ -85,3 +85,65 @@ TEST(DeckChecker, ReportsEveryFaultWithItsLine) {
 
 }  // namespace
 }  // namespace zoq::zoqexe
+
+namespace zoq::zoqexe {
+namespace {
+
+// Two INFO-array units with windows within the day and over midnight, fed by an equation of TIME,
+// and a printer of the equation and their six outputs.
+TEST(DeckChecker, AcceptsTwoWindowMeansFedByAnEquationAndPrinted) {
+  Deck deck;
+  const auto result = check(R"(VERSION 17
+* daily window means of an outside temperature
+CONSTANTS 3
+START = 0
+STOP = 24*7
+STEP = 0.5
+SIMULATION START STOP STEP
+TOLERANCES 0.001 0.001
+LIMITS 30 500 50
+EQUATIONS 1
+TOUT = 10 + 8*SIN(2*PI*(TIME-9)/24)   ! warmest at 15 h
+UNIT 1 TYPE 127 Day window
+PARAMETERS 3
+8 17 10
+INPUTS 1
+TOUT
+10
+UNIT 2 TYPE 127 Night window
+PARAMETERS 3
+20  6  10
+INPUTS 1
+TOUT
+10
+ASSIGN "***.out" 12
+UNIT 3 TYPE 9001 Printer
+PARAMETERS 2
+12 1
+INPUTS 7
+TOUT 1,1 1,2 1,3
+2,1 2,2 2,3
+10 0 0 0 0 0 0
+LABELS 7
+"Tout" "Day mean" "Day held" "Day week" "Night mean" "Night held" "Night week"
+END
+)",
+                            deck);
+  ASSERT_TRUE(result.errors.empty()) << formatDeckError(result.errors[0]);
+  EXPECT_EQ(result.plan.settings.stop, 168);
+  EXPECT_EQ(result.plan.settings.step, 0.5);
+  EXPECT_EQ(result.plan.settings.tolerance, 0.001);
+  EXPECT_EQ(result.plan.settings.maxPasses, 30);
+  ASSERT_EQ(result.plan.units.size(), 3u);
+  EXPECT_EQ(result.plan.units[1].parameters, (std::vector<double>{20, 6, 10}));
+  const DeckUnit& printer = *result.plan.units[2].deck;
+  ASSERT_EQ(printer.inputs.size(), 7u);
+  EXPECT_EQ(printer.inputs[0].name, "TOUT");
+  EXPECT_EQ(printer.inputs[6].unit, 2);
+  EXPECT_EQ(printer.inputs[6].output, 3);
+  EXPECT_EQ(printer.labels[6], "Night week");
+  EXPECT_EQ(result.plan.assignments[0].file, "/runs/deck.out");
+}
+
+}  // namespace
+}  // namespace zoq::zoqexe
