@@ -128,7 +128,7 @@ class Kernel {
   // derivatives. Each failure is a Fatal message. Returns true when all passed.
   bool checkDeclarations(Unit& unit);
   // Compares the unit code each input declared with the code of the output it is connected to
-  // (where both are declared): a mismatch is a Warning. Part of checkDeclarations.
+  // (where both are declared): a mismatch is a Warning. checkDeclarations runs it.
   void checkConnectionCodes(Unit& unit);
 
   // Messages, in the order they came. The sink, when set, sees each as it comes.
