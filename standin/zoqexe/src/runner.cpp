@@ -145,7 +145,6 @@ int simulate(Run& run, const Deck& deck, Expressions& expressions, const RunPlan
       ResolvedSource rs;
       rs.kind = src.kind;
       rs.initial = plan.units[i].initialValues[j];
-      rs.line = src.line;
       if (src.kind == InputSource::Kind::Output) {
         rs.unit = k.findUnit(src.unit);
         rs.output = src.output;
@@ -179,7 +178,7 @@ int simulate(Run& run, const Deck& deck, Expressions& expressions, const RunPlan
   for (std::size_t i = 0; i < plan.units.size(); ++i) sinkUnits.push_back(SimulationUnit{k.findUnit(plan.units[i].deck->number), plan.units[i].deck, {}});
   k.setMessageSink([&](const kernel::Message& m) {
     std::string text = formatMessage(m);
-    if (simulation.phase() == Phase::SetUp && m.text.find("(line ") == std::string::npos) text += deckLineNote(m, sinkUnits);
+    if (simulation.phase() == Phase::SetUp) text += deckLineNote(m, sinkUnits);
     run.listing.line(text);
   });
   const SimulationOutcome outcome = simulation.run();
