@@ -64,9 +64,9 @@ class Simulation {
   bool timeStep(int n);
   void lastCalls(double time);
 
-  // Fills the unit's inputs from their sources; at the start time a connection to an output gives
-  // the deck's initial value.
-  void gatherInputs(SimulationUnit& u, std::vector<double>& into, bool atStart);
+  // Fills the unit's inputs from their sources. At the start time a connection to a unit that has
+  // not had its start-time call yet (one later in the deck) gives the deck's initial value.
+  void gatherInputs(SimulationUnit& u, std::vector<double>& into);
   bool inputsSettled(SimulationUnit& u);
   bool call(SimulationUnit& u, kernel::CallKind kind, double time, int iteration = 0);
 
@@ -75,7 +75,9 @@ class Simulation {
   const std::vector<OutputReference>& references_;
   SimulationSettings settings_;
   Phase phase_ = Phase::SetUp;
-  bool outputsChanged_ = true;  // a unit was called since the equations that read outputs were evaluated
+  bool outputsChanged_ = true;
+  bool atStart_ = false;
+  std::vector<const kernel::Unit*> started_;  // units past their start-time call, while atStart_  // a unit was called since the equations that read outputs were evaluated
   std::vector<double> scratch_;
   SimulationOutcome outcome_;
 };

@@ -106,11 +106,12 @@ TEST_F(RunnerTest, CallsEveryUnitInTheOrderOfARun) {
   const RunOutput out = run(kChainDeck);
   EXPECT_EQ(out.status, kSuccess) << out.listing;
   // A re-read call goes to each query unit at every iteration: the other unit of its routine was
-  // called in between. At the start time a connected input takes its initial value.
+  // called in between. At the start time a connected input takes the start-time output of a unit
+  // before it in the deck.
   EXPECT_EQ(readLines(path("q2.log")), (std::vector<std::string>{
                                            "version unit=2 time=0 iteration=0 reread=0 input=0",
                                            "first unit=2 time=0 iteration=0 reread=0 input=0",
-                                           "start unit=2 time=0 iteration=0 reread=0 input=0",
+                                           "start unit=2 time=0 iteration=0 reread=0 input=5",
                                            "iteration unit=2 time=1 iteration=0 reread=1 input=5",
                                            "end unit=2 time=1 iteration=0 reread=0 input=5",
                                            "iteration unit=2 time=2 iteration=0 reread=1 input=5",
@@ -120,7 +121,7 @@ TEST_F(RunnerTest, CallsEveryUnitInTheOrderOfARun) {
   EXPECT_EQ(readLines(path("i3.log")), (std::vector<std::string>{
                                            "info unit=3 time=0 call=-2 last=0 end=0 input=0",
                                            "info unit=3 time=0 call=-1 last=0 end=0 input=0",
-                                           "info unit=3 time=0 call=0 last=0 end=0 input=0",
+                                           "info unit=3 time=0 call=0 last=0 end=0 input=10",
                                            "info unit=3 time=1 call=0 last=0 end=0 input=10",
                                            "info unit=3 time=1 call=0 last=0 end=1 input=10",
                                            "info unit=3 time=2 call=0 last=0 end=0 input=10",
@@ -159,6 +160,8 @@ TEST_F(RunnerTest, IteratesUntilNoInputChangesByMoreThanTheTolerance) {
   for (std::size_t k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(byTime.at("1")[k], 2 - std::ldexp(1.0, -static_cast<int>(k)));
   EXPECT_EQ(byTime.at("2").size(), 1u);
   EXPECT_FALSE(contains(out.listing, "*** Warning"));
+  // At the start time its own output is not known yet: the input is the deck's initial value.
+  EXPECT_EQ(readLines(path("loop.log")).at(2), "start unit=1 time=0 iteration=0 reread=0 input=0");
 }
 
 TEST_F(RunnerTest, WarnsWhenThePassLimitIsReachedAndGoesOn) {
@@ -208,8 +211,8 @@ END
   // Unit 3 was not reached in the failed pass; it still gets its last call.
   const auto i3 = readLines(path("i3.log"));
   ASSERT_GE(i3.size(), 2u);
-  EXPECT_EQ(i3[i3.size() - 2], "info unit=3 time=0 call=0 last=0 end=0 input=0");
-  EXPECT_EQ(i3.back(), "info unit=3 time=1 call=0 last=-1 end=0 input=0");
+  EXPECT_EQ(i3[i3.size() - 2], "info unit=3 time=0 call=0 last=0 end=0 input=1");
+  EXPECT_EQ(i3.back(), "info unit=3 time=1 call=0 last=-1 end=0 input=1");
 }
 
 TEST_F(RunnerTest, PrinterWritesExactValuesAtTheStartAndEveryInterval) {
