@@ -1,5 +1,6 @@
 #include "simulation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zoq::zoqexe {
@@ -28,6 +29,10 @@ std::string numberText(double v) {
 
 }  // namespace
 
+int stepCount(const SimulationSettings& settings) {
+  return static_cast<int>(std::floor((settings.stop - settings.start) / settings.step + 1e-9));
+}
+
 Simulation::Simulation(std::vector<SimulationUnit> units, Expressions& expressions,
                        const std::vector<OutputReference>& references, SimulationSettings settings)
     : units_(std::move(units)), expressions_(expressions), references_(references), settings_(settings) {
@@ -46,13 +51,17 @@ bool Simulation::call(SimulationUnit& u, CallKind kind, double time, int iterati
   return !Kernel::instance().errorFound();
 }
 
-void Simulation::gatherInputs(SimulationUnit& u, std::vector<double>& into, bool atStart) {
+void Simulation::gatherInputs(SimulationUnit& u, std::vector<double>& into) {
   into.resize(u.sources.size());
   for (std::size_t i = 0; i < u.sources.size(); ++i) {
     const ResolvedSource& s = u.sources[i];
     switch (s.kind) {
       case InputSource::Kind::Unconnected: into[i] = s.initial; break;
-      case InputSource::Kind::Output: into[i] = atStart ? s.initial : outputOf(*s.unit, s.output); break;
+      case InputSource::Kind::Output: {
+        const bool known = !atStart_ || std::find(started_.begin(), started_.end(), s.unit) != started_.end();
+        into[i] = known ? outputOf(*s.unit, s.output) : s.initial;
+        break;
+      }
       case InputSource::Kind::Name:
         if (s.readsOutputs && outputsChanged_) {
           expressions_.evaluateOutputDependent();
@@ -65,7 +74,7 @@ void Simulation::gatherInputs(SimulationUnit& u, std::vector<double>& into, bool
 }
 
 bool Simulation::inputsSettled(SimulationUnit& u) {
-  gatherInputs(u, scratch_, false);
+  gatherInputs(u, scratch_);
   for (std::size_t i = 0; i < scratch_.size(); ++i) {
     if (!withinTolerance(scratch_[i], u.unit->inputs[i], settings_.tolerance)) return false;
   }
@@ -81,10 +90,17 @@ bool Simulation::checkConnections() {
     for (std::size_t i = 0; i < u.sources.size(); ++i) {
       const ResolvedSource& s = u.sources[i];
       if (s.kind != InputSource::Kind::Output || s.output <= declaredOutputs(*s.unit)) continue;
-      k.reportFatal(u.unit->number, u.unit->type,
-                    "Input " + std::to_string(i + 1) + " is connected to output " + std::to_string(s.output) +
-                        " of unit " + std::to_string(s.unit->number) + ", which has " +
-                        std::to_string(declaredOutputs(*s.unit)) + " outputs (line " + std::to_string(s.line) + ").");
+      kernel::Message m;
+      m.time = settings_.start;
+      m.unit = u.unit->number;
+      m.type = u.unit->type;
+      m.severityWord = "Fatal";
+      m.severity = kernel::Severity::Error;
+      m.subject = kernel::Message::Subject::Input;
+      m.index = static_cast<int>(i) + 1;
+      m.text = "It is connected to output " + std::to_string(s.output) + " of unit " + std::to_string(s.unit->number) +
+               ", which has " + std::to_string(declaredOutputs(*s.unit)) + " outputs.";
+      k.report(std::move(m));
       ok = false;
     }
   }
@@ -111,10 +127,13 @@ bool Simulation::startTime() {
   expressions_.setTime(settings_.start);
   expressions_.evaluate();
   outputsChanged_ = false;
+  atStart_ = true;
   for (auto& u : units_) {
-    gatherInputs(u, u.unit->inputs, true);
+    gatherInputs(u, u.unit->inputs);
     if (!call(u, CallKind::StartTime, settings_.start)) return false;
+    started_.push_back(u.unit);
   }
+  atStart_ = false;
   return true;
 }
 
@@ -127,7 +146,7 @@ bool Simulation::timeStep(int n) {
   bool converged = false;
   for (int pass = 0; pass < settings_.maxPasses && !converged; ++pass) {
     for (auto& u : units_) {
-      gatherInputs(u, u.unit->inputs, false);
+      gatherInputs(u, u.unit->inputs);
       if (!call(u, CallKind::Iteration, time, pass)) return false;
     }
     ++outcome_.passes;
@@ -163,7 +182,7 @@ SimulationOutcome Simulation::run() {
   outcome_.lastTime = settings_.start;
   bool ok = setUp() && startTime();
   phase_ = Phase::TimeSteps;
-  const int steps = static_cast<int>(std::floor((settings_.stop - settings_.start) / settings_.step + 1e-9));
+  const int steps = stepCount(settings_);
   for (int n = 1; ok && n <= steps; ++n) ok = timeStep(n);
   outcome_.stoppedByError = !ok;
   lastCalls(ok ? settings_.start + steps * settings_.step : outcome_.lastTime);

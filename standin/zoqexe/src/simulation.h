@@ -21,7 +21,6 @@ struct ResolvedSource {
   const double* value = nullptr; // Name: the constant's or equation's value
   bool readsOutputs = false;     // Name: an equation that reads unit outputs
   double initial = 0;            // the deck's initial value
-  int line = 0;
 };
 
 struct SimulationUnit {
@@ -35,6 +34,9 @@ struct SimulationSettings {
   double tolerance = 1e-6;  // relative change of an input that counts as converged
   int maxPasses = 50;       // LIMITS m
 };
+
+// The number of time steps from start to stop (a last part step is not run).
+int stepCount(const SimulationSettings& settings);
 
 enum class Phase { SetUp, TimeSteps, LastCalls };
 
@@ -53,6 +55,7 @@ class Simulation {
 
   SimulationOutcome run();
   Phase phase() const { return phase_; }
+  const std::vector<SimulationUnit>& units() const { return units_; }
 
  private:
   bool setUp();
@@ -61,9 +64,9 @@ class Simulation {
   bool timeStep(int n);
   void lastCalls(double time);
 
-  // Fills the unit's inputs from their sources; at the start time a connection to an output gives
-  // the deck's initial value.
-  void gatherInputs(SimulationUnit& u, std::vector<double>& into, bool atStart);
+  // Fills the unit's inputs from their sources. At the start time a connection to a unit that has
+  // not had its start-time call yet (one later in the deck) gives the deck's initial value.
+  void gatherInputs(SimulationUnit& u, std::vector<double>& into);
   bool inputsSettled(SimulationUnit& u);
   bool call(SimulationUnit& u, kernel::CallKind kind, double time, int iteration = 0);
 
@@ -72,7 +75,9 @@ class Simulation {
   const std::vector<OutputReference>& references_;
   SimulationSettings settings_;
   Phase phase_ = Phase::SetUp;
-  bool outputsChanged_ = true;  // a unit was called since the equations that read outputs were evaluated
+  bool outputsChanged_ = true;
+  bool atStart_ = false;
+  std::vector<const kernel::Unit*> started_;  // units past their start-time call, while atStart_  // a unit was called since the equations that read outputs were evaluated
   std::vector<double> scratch_;
   SimulationOutcome outcome_;
 };
