@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"G10.4", 2.0, " 2.000    "}, FieldCase{"G10.4", -0.0005, "-.5000E-03"},
         FieldCase{"G10.4", 1e-320, "0.1000-319"}, FieldCase{"G12.4E3", 2.5e7, " 0.2500E+008"},
         FieldCase{"G6.2", 42, "    42"}, FieldCase{"1P,G10.4", 2.0, " 2.000    "},
+        // A fixed-point value too wide for the first w-4 positions fills the whole field.
+        FieldCase{"G10.5", -12345.6, "**********"}, FieldCase{"G8.4", -12.34, "********"},
+        FieldCase{"G5.4", 0.0, "*****"},
         // E and the scale factor.
         FieldCase{"1P,E12.5", 12345.0, " 1.23450E+04"}, FieldCase{"E12.5", 12345.0, " 0.12345E+05"},
         FieldCase{"-1P,E12.5", 12345.0, " 0.01235E+06"}, FieldCase{"1PE12.5", -0.5, "-5.00000E-01"},
