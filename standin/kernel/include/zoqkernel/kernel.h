@@ -85,6 +85,7 @@ struct Unit {
   int iterationMode = -1;
   int declaredDiscreteControls = -1;
   int declaredDynamic = 0;
+  int checkedInputs = -1;  // the inputs the type takes, as its TYPECK code 1 said (-1: any, or not said)
   std::vector<std::string> inputUnits;   // unit codes, "" where not declared
   std::vector<std::string> outputUnits;
 };
