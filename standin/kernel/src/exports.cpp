@@ -434,10 +434,10 @@ void ZOQMIXFUNCTIONS_mp_GETLABEL(char* result, zoq_strlen resultLength, const zo
 }
 
 namespace {
-// Folders are given with a trailing separator, so that a file name can be appended.
+// Folders are given without a trailing separator: the components append one, then the file name.
 void fillFolder(char* result, zoq_strlen resultLength, const std::filesystem::path& folder, const char* routine) {
   std::string text = folder.string();
-  if (!text.empty() && text.back() != '/') text += '/';
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
   if (!fillText(result, resultLength, text)) fatal(std::string(routine) + ": the folder name is too long.");
 }
 }  // namespace
