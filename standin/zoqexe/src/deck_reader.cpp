@@ -54,10 +54,6 @@ std::optional<int> parseInteger(std::string_view text) {
   return value;
 }
 
-struct Failure {
-  DeckError error;
-};
-
 // Walks the comment-stripped lines of a deck, statement by statement; values of a statement may run
 // on over the following lines until a line that begins with a keyword.
 class Scanner {
@@ -80,7 +76,7 @@ class Scanner {
 
   [[noreturn]] void fail(std::string message) const { fail(line(), std::move(message)); }
   [[noreturn]] void fail(int line, std::string message) const {
-    throw Failure{DeckError{line, std::move(message), raw_[static_cast<std::size_t>(line) - 1]}};
+    throw DeckFault(DeckError{line, std::move(message), raw_[static_cast<std::size_t>(line) - 1]});
   }
 
   // The next word on this line (letters, digits, "_"), or empty.
@@ -429,7 +425,7 @@ void readStatements(Scanner& scan, Deck& deck) {
     }
   }
   const int last = std::max(1, static_cast<int>(deck.lines.size()));
-  if (deck.lines.empty()) throw Failure{DeckError{1, "the deck is empty.", ""}};
+  if (deck.lines.empty()) throw DeckFault(DeckError{1, "the deck is empty.", ""});
   scan.fail(last, "the deck has no END statement.");
 }
 
@@ -472,8 +468,8 @@ DeckReadResult readDeck(std::string_view text) {
   Scanner scan(result.deck.lines);
   try {
     readStatements(scan, result.deck);
-  } catch (const Failure& failure) {
-    result.error = failure.error;
+  } catch (const DeckFault& fault) {
+    result.error = fault.error;
   }
   return result;
 }

@@ -77,7 +77,9 @@ std::optional<double> plainNumber(std::string_view text) {
 }  // namespace
 
 Expressions::Expressions(const Deck& deck) {
-  auto lineText = [&](int line) { return line >= 1 && line <= static_cast<int>(deck.lines.size()) ? deck.lines[line - 1] : std::string(); };
+  auto lineText = [&](int line) {
+    return line >= 1 && line <= static_cast<int>(deck.lines.size()) ? deck.lines[line - 1] : std::string();
+  };
   time_ = &slots_.emplace_back(0.0);
   names_["TIME"] = time_;
 
@@ -178,15 +180,8 @@ Expressions::Expressions(const Deck& deck) {
   for (auto& p : pending) visit(p);
 
   for (auto& item : items_) {
-    if (!item.isEquation) {
-      try {
-        evaluateItem(item);
-      } catch (const DeckFault&) {
-        throw;
-      }
-    }
+    if (!item.isEquation) evaluateItem(item);
   }
-  (void)lineText;
 }
 
 Expressions::~Expressions() = default;
