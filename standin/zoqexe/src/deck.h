@@ -27,7 +27,7 @@ struct Definition {
 struct InputSource {
   enum class Kind { Unconnected, Output, Name };
   Kind kind = Kind::Unconnected;
-  int unit = 0;      // Output: the unit and its output, counted from 1
+  int unit = 0;  // Output: the unit and its output, counted from 1
   int output = 0;
   std::string name;  // Name: a constant or an equation (upper-cased)
   int line = 0;

@@ -30,8 +30,8 @@ double fnCos(double a) { return std::cos(a); }
 double fnTan(double a) { return std::tan(a); }
 double fnInt(double a) { return std::trunc(a); }
 
-const std::set<std::string> kReservedNames = {"TIME", "PI",  "ABS", "SQRT", "EXP", "LN",  "LOG", "SIN",
-                                              "COS",  "TAN", "MIN", "MAX",  "INT", "MOD", "GT",  "LT", "EQ"};
+const std::set<std::string> kReservedNames = {"TIME", "PI",  "ABS", "SQRT", "EXP", "LN", "LOG", "SIN", "COS",
+                                              "TAN",  "MIN", "MAX", "INT",  "MOD", "GT", "LT",  "EQ"};
 
 std::unique_ptr<mu::Parser> makeParser() {
   auto parser = std::make_unique<mu::Parser>();
@@ -128,7 +128,8 @@ Expressions::Expressions(const Deck& deck) {
       parser->SetExpr(p.text);
       for (const auto& [name, ptr] : parser->GetUsedVar()) p.uses.push_back(name);
     } catch (const mu::Parser::exception_type& e) {
-      fault(p.definition->line, "bad expression for " + p.definition->name + ": " + e.GetMsg(), lineText(p.definition->line));
+      fault(p.definition->line, "bad expression for " + p.definition->name + ": " + e.GetMsg(),
+            lineText(p.definition->line));
     }
   }
 
@@ -140,7 +141,8 @@ Expressions::Expressions(const Deck& deck) {
   std::function<void(Pending&)> visit = [&](Pending& p) {
     const std::string& name = p.definition->name;
     if (state[name] == 2) return;
-    if (state[name] == 1) fault(p.definition->line, "the definition of " + name + " uses itself.", lineText(p.definition->line));
+    if (state[name] == 1)
+      fault(p.definition->line, "the definition of " + name + " uses itself.", lineText(p.definition->line));
     state[name] = 1;
     bool outputs = false;
     for (const auto& use : p.uses) {
@@ -149,13 +151,17 @@ Expressions::Expressions(const Deck& deck) {
         continue;
       }
       if (use == "TIME") {
-        if (!p.isEquation) fault(p.definition->line, "the constant " + name + " uses TIME; only equations may.", lineText(p.definition->line));
+        if (!p.isEquation)
+          fault(p.definition->line, "the constant " + name + " uses TIME; only equations may.",
+                lineText(p.definition->line));
         continue;
       }
       auto it = byName.find(use);
-      if (it == byName.end()) fault(p.definition->line, "\"" + use + "\" is not defined.", lineText(p.definition->line));
+      if (it == byName.end())
+        fault(p.definition->line, "\"" + use + "\" is not defined.", lineText(p.definition->line));
       if (!p.isEquation && it->second->isEquation) {
-        fault(p.definition->line, "the constant " + name + " uses the equation " + use + ".", lineText(p.definition->line));
+        fault(p.definition->line, "the constant " + name + " uses the equation " + use + ".",
+              lineText(p.definition->line));
       }
       visit(*it->second);
       outputs = outputs || readsOutputs[use];
@@ -204,14 +210,15 @@ double Expressions::constantValue(const DeckValue& value) const {
       auto it = names_.find(name);
       const bool isConstant = it != names_.end() && name != "TIME" && !isEquation(name);
       if (!isConstant) {
-        throw DeckFault(DeckError{value.line, "\"" + value.text + "\" is not a number or an expression of constants.", ""});
+        throw DeckFault(
+            DeckError{value.line, "\"" + value.text + "\" is not a number or an expression of constants.", ""});
       }
       parser->DefineVar(name, it->second);
     }
     return parser->Eval();
   } catch (const mu::Parser::exception_type& e) {
-    throw DeckFault(DeckError{value.line, "\"" + value.text + "\" is not a number or an expression of constants (" +
-                                              e.GetMsg() + ").", ""});
+    throw DeckFault(DeckError{
+        value.line, "\"" + value.text + "\" is not a number or an expression of constants (" + e.GetMsg() + ").", ""});
   }
 }
 

@@ -56,7 +56,9 @@ void Simulation::gatherInputs(SimulationUnit& u, std::vector<double>& into) {
   for (std::size_t i = 0; i < u.sources.size(); ++i) {
     const ResolvedSource& s = u.sources[i];
     switch (s.kind) {
-      case InputSource::Kind::Unconnected: into[i] = s.initial; break;
+      case InputSource::Kind::Unconnected:
+        into[i] = s.initial;
+        break;
       case InputSource::Kind::Output: {
         const bool known = !atStart_ || std::find(started_.begin(), started_.end(), s.unit) != started_.end();
         into[i] = known ? outputOf(*s.unit, s.output) : s.initial;
@@ -161,7 +163,8 @@ bool Simulation::timeStep(int n) {
       ++outcome_.unconvergedSteps;
       Kernel::instance().reportWarning(-1, -1,
                                        "The iterations did not converge within " + std::to_string(settings_.maxPasses) +
-                                           " passes at time " + numberText(time) + "; the step goes on with the last pass.");
+                                           " passes at time " + numberText(time) +
+                                           "; the step goes on with the last pass.");
     }
   }
   for (auto& u : units_) {

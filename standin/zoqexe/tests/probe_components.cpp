@@ -46,9 +46,8 @@ void queryLog(const char* kind) {
   if (lu <= 0) return;
   logLine(lu, std::string(kind) + " unit=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETCURRENTUNIT()) +
                   " time=" + number(ZOQMIXFUNCTIONS_mp_GETSIMULATIONTIME()) +
-                  " iteration=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETTIMESTEPITERATION()) +
-                  " reread=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETISREREADPARAMETERS() & 1) +
-                  " input=" + number(input(1)));
+                  " iteration=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETTIMESTEPITERATION()) + " reread=" +
+                  std::to_string(ZOQMIXFUNCTIONS_mp_GETISREREADPARAMETERS() & 1) + " input=" + number(input(1)));
 }
 
 void startTimeWork(int mode) {
@@ -112,9 +111,9 @@ zoq_int DEVU557(double* time, double* inputs, double* outputs, double*, double*,
   const int lu = static_cast<int>(parameters[0]);
   if (lu > 0) {
     logLine(lu, "info unit=" + std::to_string(zoq_info(info, ZOQ_INFO_UNIT)) + " time=" + number(*time) +
-                  " call=" + std::to_string(zoq_info(info, ZOQ_INFO_CALL)) +
-                  " last=" + std::to_string(zoq_info(info, ZOQ_INFO_LAST)) +
-                  " end=" + std::to_string(zoq_info(info, ZOQ_INFO_ENDSTEP)) + " input=" + number(inputs[0]));
+                    " call=" + std::to_string(zoq_info(info, ZOQ_INFO_CALL)) +
+                    " last=" + std::to_string(zoq_info(info, ZOQ_INFO_LAST)) +
+                    " end=" + std::to_string(zoq_info(info, ZOQ_INFO_ENDSTEP)) + " input=" + number(inputs[0]));
   }
   if (zoq_info(info, ZOQ_INFO_CALL) == ZOQ_CALL_VERSION) {
     zoq_info(info, ZOQ_INFO_VERSION) = ZOQ_INFO_INTERFACE_VERSION;

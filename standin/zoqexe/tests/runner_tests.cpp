@@ -1,7 +1,5 @@
 // The runner end to end: decks written into a folder of their own, run in-process against the probe
 // components (the library folders are the probe folder only), or run as the program itself.
-#include "runner.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -11,6 +9,7 @@
 #include <sstream>
 
 #include "library_loader.h"
+#include "runner.h"
 #include "zoqkernel/kernel.h"
 
 namespace zoq::zoqexe {
@@ -170,7 +169,8 @@ TEST_F(RunnerTest, WarnsWhenThePassLimitIsReachedAndGoesOn) {
   const auto byTime = iterationInputsByTime(path("loop.log"));
   EXPECT_EQ(byTime.at("1").size(), 3u);
   EXPECT_EQ(byTime.at("2").size(), 3u);
-  EXPECT_TRUE(contains(out.listing, "*** Warning at time 1, unit -1, type -1: The iterations did not converge within 3 passes"))
+  EXPECT_TRUE(
+      contains(out.listing, "*** Warning at time 1, unit -1, type -1: The iterations did not converge within 3 passes"))
       << out.listing;
   EXPECT_TRUE(contains(out.log, "Messages: 0 errors, 2 warnings"));
 }
@@ -201,7 +201,8 @@ INPUTS 1
 END
 )");
   EXPECT_EQ(out.status, kSimulationErrors);
-  EXPECT_TRUE(contains(out.listing, "*** Fatal at time 1, unit 2, type 952: GETINPUTVALUE: input index 5 is outside 1..1."))
+  EXPECT_TRUE(
+      contains(out.listing, "*** Fatal at time 1, unit 2, type 952: GETINPUTVALUE: input index 5 is outside 1..1."))
       << out.listing;
   EXPECT_TRUE(contains(out.listing, "The run stopped after a Fatal message at time 1."));
   const auto q1 = readLines(path("q1.log"));
@@ -328,17 +329,20 @@ INSTANTIATE_TEST_SUITE_P(
                     kSimulationErrors,
                     "*** Fatal at time 0, unit 2, type 9001, input 1: It is connected to output 3 of unit 1, which "
                     "has 2 outputs. (deck line 13)"},
-        FailingDeck{"an equation reading an output that does not exist",
-                    "SIMULATION 0 2 1\nEQUATIONS 1\nE = [1,9]\nUNIT 1 TYPE 952\nPARAMETERS 4\n0 0 1 0\nINPUTS 1\nE\n1\nEND\n",
-                    kSimulationErrors, "An equation reads output 9 of unit 1, which has 2 outputs (line 3)."},
-        FailingDeck{"missing data file",
-                    "SIMULATION 0 2 1\nASSIGN short.dat 30\nUNIT 1 TYPE 952\nPARAMETERS 4\n1 30 1 0\nINPUTS 1\n0,0\n1\nEND\n",
-                    kSimulationErrors, "*** Fatal at time 0, unit 1, type 952: INTERPOLATEDATA: "},
+        FailingDeck{
+            "an equation reading an output that does not exist",
+            "SIMULATION 0 2 1\nEQUATIONS 1\nE = [1,9]\nUNIT 1 TYPE 952\nPARAMETERS 4\n0 0 1 0\nINPUTS 1\nE\n1\nEND\n",
+            kSimulationErrors, "An equation reads output 9 of unit 1, which has 2 outputs (line 3)."},
+        FailingDeck{
+            "missing data file",
+            "SIMULATION 0 2 1\nASSIGN short.dat 30\nUNIT 1 TYPE 952\nPARAMETERS 4\n1 30 1 0\nINPUTS 1\n0,0\n1\nEND\n",
+            kSimulationErrors, "*** Fatal at time 0, unit 1, type 952: INTERPOLATEDATA: "},
         FailingDeck{"unassigned logical unit",
                     "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n2 33 1 0\nINPUTS 1\n0,0\n1\nEND\n",
                     kSimulationErrors, "GETLUFILENAME: no file is assigned to logical unit 33."},
         FailingDeck{"printer on an unassigned logical unit",
-                    "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n44 1\nINPUTS 1\n0,0\n1\nEND\n", kSimulationErrors,
+                    "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n44 1\nINPUTS 1\n0,0\n1\nEND\n",
+                    kSimulationErrors,
                     "*** Fatal at time 0, unit 1, type 9001, parameter 1: The column file cannot be written: no file "
                     "is assigned to logical unit 44. (deck line 4)"},
         FailingDeck{"index out of range",
