@@ -345,6 +345,11 @@ INSTANTIATE_TEST_SUITE_P(
                     kSimulationErrors,
                     "*** Fatal at time 0, unit 1, type 9001, parameter 1: The column file cannot be written: no file "
                     "is assigned to logical unit 44. (deck line 4)"},
+        FailingDeck{"derivatives", "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\nDERIVATIVES 1\n0\nEND\n",
+                    kSimulationErrors, "*** Fatal at time 0, unit 1, type 9001: DERIVATIVES must be 0 for this type."},
+        FailingDeck{"a version not signed",
+                    "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n4 0 1 0\nINPUTS 1\n0,0\n1\nEND\n",
+                    kSimulationErrors, "The type did not sign its interface version. (deck line 2)"},
         FailingDeck{"index out of range",
                     "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n3 0 1 0\nINPUTS 1\n0,0\n1\nEND\n",
                     kSimulationErrors, "GETINPUTVALUE: input index 5 is outside 1..1."}));
