@@ -5,6 +5,7 @@
 // last call, and the run stops.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "deck.h"
@@ -71,6 +72,7 @@ class Simulation {
   bool call(SimulationUnit& u, kernel::CallKind kind, double time, int iteration = 0);
 
   std::vector<SimulationUnit> units_;
+  std::unordered_map<int, const kernel::Unit*> unitByNumber_;
   Expressions& expressions_;
   const std::vector<OutputReference>& references_;
   SimulationSettings settings_;
