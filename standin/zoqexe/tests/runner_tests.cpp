@@ -73,7 +73,7 @@ class RunnerTest : public testing::Test {
   fs::path folder_;
 };
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& fragment) { return text.find(fragment) != std::string::npos; }
 
 // Three units: two of the query probe (one routine), one of the INFO probe, in a chain.
 const char* kChainDeck = R"(SIMULATION 0 2 1
