@@ -307,6 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailingDeck{"unknown type", "SIMULATION 0 2 1\nUNIT 1 TYPE 4711\nEND\n", kDeckFailed,
                     "*** Error in line 2: type 4711 is not a type"},
+        FailingDeck{"a library without the routine", "SIMULATION 0 2 1\nUNIT 1 TYPE 997\nEND\n", kDeckFailed,
+                    "libSoilcomp.so does not export TYPE997"},
+        FailingDeck{"a library not found", "SIMULATION 0 2 1\nUNIT 4 TYPE 246\nEND\n", kDeckFailed,
+                    "*** Error in line 2: the routine ROZE246 of type 246 (library Borecomp) was not found:"},
         FailingDeck{"bad number", "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 2x\nEND\n", kDeckFailed,
                     "*** Error in line 4: \"2x\" is not a number"},
         FailingDeck{"missing END", "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 2\n", kDeckFailed,
