@@ -36,11 +36,10 @@ int stepCount(const SimulationSettings& settings) {
 Simulation::Simulation(std::vector<SimulationUnit> units, Expressions& expressions,
                        const std::vector<OutputReference>& references, SimulationSettings settings)
     : units_(std::move(units)), expressions_(expressions), references_(references), settings_(settings) {
+  for (const auto& u : units_) unitByNumber_[u.unit->number] = u.unit;
   expressions_.setOutputReader([this](int unitNumber, int output) {
-    for (const auto& u : units_) {
-      if (u.unit->number == unitNumber) return outputOf(*u.unit, output);
-    }
-    return 0.0;
+    auto it = unitByNumber_.find(unitNumber);
+    return it == unitByNumber_.end() ? 0.0 : outputOf(*it->second, output);
   });
 }
 
@@ -56,7 +55,9 @@ void Simulation::gatherInputs(SimulationUnit& u, std::vector<double>& into) {
   for (std::size_t i = 0; i < u.sources.size(); ++i) {
     const ResolvedSource& s = u.sources[i];
     switch (s.kind) {
-      case InputSource::Kind::Unconnected: into[i] = s.initial; break;
+      case InputSource::Kind::Unconnected:
+        into[i] = s.initial;
+        break;
       case InputSource::Kind::Output: {
         const bool known = !atStart_ || std::find(started_.begin(), started_.end(), s.unit) != started_.end();
         into[i] = known ? outputOf(*s.unit, s.output) : s.initial;
@@ -161,7 +162,8 @@ bool Simulation::timeStep(int n) {
       ++outcome_.unconvergedSteps;
       Kernel::instance().reportWarning(-1, -1,
                                        "The iterations did not converge within " + std::to_string(settings_.maxPasses) +
-                                           " passes at time " + numberText(time) + "; the step goes on with the last pass.");
+                                           " passes at time " + numberText(time) +
+                                           "; the step goes on with the last pass.");
     }
   }
   for (auto& u : units_) {
