@@ -22,7 +22,7 @@ constexpr int kMassFlow = 2;
 class BuriedPipe {
  public:
   void firstCall(const frame::CallContext&) {
-    readParameters(kSectorsIndex);
+    readCountParameters();
     const Counts counts = countsFrom(values());
     frame::reportBadParameters(countChecks(counts));
     frame::declareSizes({.parameters = counts.parameterCount(),
@@ -79,7 +79,7 @@ class BuriedPipe {
   }
 
   void endOfStep(const frame::CallContext&) {
-    readParameters(kSectorsIndex);
+    readCountParameters();
     Counts c = countsFrom(values());
     if (!c.withinLimits()) return;
     // Under automatic sizing the ring count in use is only in the unit's own output.
@@ -94,6 +94,12 @@ class BuriedPipe {
   void readParameters(int count) {
     valueCount_ = std::min(count, kMaxParameters);
     for (int i = 1; i <= valueCount_; ++i) values_[i - 1] = frame::parameter(i);
+  }
+
+  // Only parameters 19 to 22: the first call and the end of a step need nothing else.
+  void readCountParameters() {
+    valueCount_ = kSectorsIndex;
+    for (int i = kFluidNodesIndex; i <= kSectorsIndex; ++i) values_[i - 1] = frame::parameter(i);
   }
 
   void readAllParameters() {
