@@ -88,6 +88,20 @@ TEST(BuriedPipeState, StartTimeSetsFluidAndUndisturbedSoil) {
   EXPECT_EQ(unit.staticStore.size(), static_cast<std::size_t>(3 * 10 + 2 * b.S));
 }
 
+TEST(BuriedPipeState, TheLargestFluidCountLoadsAndSavesEveryNode) {
+  Harness h(0, 10, 1);
+  auto& unit = addPipe(h, 1, Deck{}.counts(1000, 1, 100, 1).rings({0.5}), 40, 2000);
+  ASSERT_TRUE(h.initialize());
+  h.step();
+  EXPECT_TRUE(h.messages().empty());
+  const Blocks b{1000, 100};
+  ASSERT_EQ(unit.staticStore.size(), static_cast<std::size_t>(3 * 1000 + 2 * 100));
+  // The warm inlet reached the first node, the last node has not warmed as much.
+  EXPECT_GT(h.stored(1, b.fluidStart(1)), h.stored(1, b.fluidStart(1000)));
+  EXPECT_EQ(h.stored(1, b.fluidStart(1000)), h.stored(1, b.fluidEnd(1000)));
+  EXPECT_EQ(h.output(1, 9 + 1000), h.output(1, kOutlet));
+}
+
 TEST(BuriedPipeState, EndOfStepCopiesTheSizedRings) {
   Harness h(0, 100, 1);
   auto& unit = addPipe(h, 1, Deck{}.automatic(0.02, 1.5, 2.0));
@@ -106,6 +120,25 @@ TEST(BuriedPipeState, EndOfStepCopiesTheSizedRings) {
 
 // Per-step balances of a year at 1 h steps, for a unit with given rings and one sized automatically
 // with other counts.
+TEST(BuriedPipeBalance, TheSmallestNetworksBalanceToo) {
+  // One node of each kind: no conduction links along the pipe, the segments or the sectors.
+  for (const Deck& deck : {Deck{}.counts(1, 1, 1, 1).rings({0.5}), Deck{}.counts(3, 2, 3, 1).rings({0.2, 0.3})}) {
+    Harness h(0, 100, 1);
+    addPipe(h, 1, deck);
+    ASSERT_TRUE(h.initialize());
+    for (int hour = 1; hour <= 48; ++hour) {
+      setInputsForHour(h, 1, hour);
+      h.step();
+      const double fluidError = -h.output(1, kFluidGain) - h.output(1, kFluidLoss) - h.output(1, kFluidStorage);
+      const double soilError = h.output(1, kPipeToSoil) - h.output(1, kSoilToFarField) - h.output(1, kSoilStorage);
+      const int NF = static_cast<int>(h.outputs(1).size()) - 11;
+      EXPECT_LE(std::abs(fluidError), soilcomp::buried_pipe::kTolerance * h.output(1, NF + 11)) << hour;
+      EXPECT_LE(std::abs(soilError), soilBalanceBound(deck) + 1e-9) << hour;
+    }
+    EXPECT_TRUE(h.messages().empty());
+  }
+}
+
 TEST(BuriedPipeBalance, FluidAndSoilBalancesCloseEveryStepOfAYear) {
   Harness h(0, 8760, 1);
   addPipe(h, 1, Deck{});
