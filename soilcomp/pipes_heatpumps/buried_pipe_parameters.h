@@ -2,6 +2,7 @@
 // messages. Reading and checking only; the network and the solution are built from these elsewhere.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -39,9 +40,10 @@ struct Counts {
   // Rings the declarations are made for: automatic sizing may give up to the largest count.
   int declaredRings() const { return automaticRings() ? kMaxRings : NR; }
   int parameterCount() const { return automaticRings() ? kAutomaticSizingParameters : kFixedParameters + NR; }
-  int outputCount() const { return NF + kFixedOutputs; }
+  // Declared even when the counts are bad (their checks have reported them), never below 0.
+  int outputCount() const { return std::max(0, NF + kFixedOutputs); }
   // Fluid start and end, soil start, a reserved block of NF and soil end.
-  int storedCount() const { return 3 * NF + 2 * declaredRings() * NA * NC; }
+  int storedCount() const { return std::max(0, 3 * NF + 2 * declaredRings() * NA * NC); }
   // Within the limits of the static arrays: the first-call checks have reported anything else.
   bool withinLimits() const {
     return NF >= 1 && NF <= kMaxFluidNodes && NR <= kMaxRings && NA >= 1 && NA <= kMaxAxialSegments &&

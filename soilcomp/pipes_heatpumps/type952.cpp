@@ -1,6 +1,7 @@
 // TYPE952, the buried pipe: a straight pipe with optional insulation at a depth in soil whose
 // surface follows a yearly cosine. This file answers the kernel's kinds of call; the parameters,
 // the network, the solution and the stored state live in their own files.
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,7 @@ class BuriedPipe {
     for (int i = 1; i <= counts.NF; ++i) outputCodes.push_back("TE1");
     outputCodes.push_back("DM1");
     outputCodes.push_back("HT1");
+    outputCodes.resize(std::min<std::size_t>(outputCodes.size(), counts.outputCount()));
     frame::declareUnitCodes(inputCodes, outputCodes);
   }
 

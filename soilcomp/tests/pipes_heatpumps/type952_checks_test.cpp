@@ -88,6 +88,25 @@ TEST(BuriedPipeChecks, CountsAtTheFirstCall) {
   }
 }
 
+TEST(BuriedPipeChecks, BadFluidCountsStillDeclareSizesTheKernelCanTake) {
+  for (double NF : {0.0, -5.0, -40.0}) {
+    Harness h(0, 10, 1);
+    Deck deck;
+    deck.counts(NF, 5, 1, 4);
+    auto& unit = addPipe(h, 1, deck);
+    h.signVersions();
+    h.firstCalls();
+    // Only the checks' own reports (NA = 1 is more than NF too): no complaint of the kernel about
+    // the declarations.
+    EXPECT_EQ(reports(h), (std::vector<Report>{
+                              {19, "The number of fluid nodes must be greater than 0."},
+                              {21, "The number of axial soil cannot be greater than the number of fluid nodes."}}));
+    EXPECT_EQ(h.messages().size(), 2u) << NF;
+    EXPECT_GE(unit.declaredOutputs, 0);
+    EXPECT_LE(unit.outputUnits.size(), static_cast<std::size_t>(unit.declaredOutputs));
+  }
+}
+
 TEST(BuriedPipeChecks, EachValueAtTheStartTime) {
   struct Case {
     int index;
