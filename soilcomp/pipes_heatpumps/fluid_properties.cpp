@@ -19,13 +19,13 @@ std::optional<FluidPropertiesOf<Real>> evaluate(int kind, Real celsius, Real X) 
   const Real T2 = T * T, T3 = T2 * T, T4 = T3 * T, X2 = X * X;
   Real cp, rho, C, E;
   switch (kind) {
-    case kWater:
+    case kFluidWater:
       cp = FIT(31.74724) - FIT(0.3195258) * T + FIT(0.001388784) * T2 - FIT(2.687546e-06) * T3 + FIT(1.9579e-09) * T4;
       rho = FIT(878.5596) + FIT(1.140717) * T - FIT(0.00248152) * T2;
       C = FIT(-0.626983) + FIT(0.00670411) * T - FIT(8.58e-06) * T2;
       E = FIT(8.477294) - FIT(0.08128191) * T + FIT(9.841e-05) * T2;
       break;
-    case kFirstMixture:
+    case kFluidFirstMixture:
       cp = FIT(3.865) - FIT(0.02369) * X - FIT(0.00011278) * X2 + (FIT(0.001024) + FIT(5.6634e-05) * X) * T;
       rho = FIT(875.547) + FIT(2.1514) * X + (FIT(1.1191) - FIT(0.00076) * X - FIT(4.924e-05) * X2) * T +
             (FIT(-0.002378) - FIT(9.1377e-06) * X + FIT(1.0872e-07) * X2) * T2;
@@ -35,7 +35,7 @@ std::optional<FluidPropertiesOf<Real>> evaluate(int kind, Real celsius, Real X) 
       E = FIT(71.639) - FIT(0.6698) * T + FIT(0.001915) * T2 - FIT(1.8588e-06) * T3 +
           (FIT(0.2702) - FIT(0.00123) * T + FIT(1.5045e-06) * T2) * X;
       break;
-    case kSecondMixture:
+    case kFluidSecondMixture:
       cp = FIT(3.9189) - FIT(0.035267) * X + (FIT(0.0014555) + FIT(4.8423e-05) * X) * T;
       rho = FIT(884.53) + FIT(2.1741) * X + (FIT(1.1613) - FIT(0.0033403) * X) * T +
             (FIT(-0.0024393) + FIT(2.994e-08) * X) * T2;

@@ -6,11 +6,10 @@
 
 namespace soilcomp {
 
-enum FluidKind : int {
-  kWater = 1,            // the concentration is not used
-  kFirstMixture = 2,     // an antifreeze mixture, concentration in per cent
-  kSecondMixture = 3,    // another antifreeze mixture, concentration in per cent
-};
+// The fluid kinds as the routine's callers number them.
+inline constexpr int kFluidWater = 1;          // the concentration is not used
+inline constexpr int kFluidFirstMixture = 2;   // an antifreeze mixture, concentration in per cent
+inline constexpr int kFluidSecondMixture = 3;  // another antifreeze mixture, concentration in per cent
 
 template <class Real>
 struct FluidPropertiesOf {

@@ -39,7 +39,7 @@ TEST(AirProperties, SpecificHeatSwitchesFitsAbove400Kelvin) {
 }
 
 TEST(FluidProperties, WaterAt20Celsius) {
-  const auto water = FLUID_PROPERTIES(kWater, 20, 0);
+  const auto water = FLUID_PROPERTIES(kFluidWater, 20, 0);
   ASSERT_TRUE(water);
   expectWithin(water->specificHeat, 4.182, 0.02, "specific heat");
   expectWithin(water->density, 998.2, 0.01, "density");
@@ -48,8 +48,8 @@ TEST(FluidProperties, WaterAt20Celsius) {
 }
 
 TEST(FluidProperties, MixturesAtNoConcentrationAreNearWaterAndThickenWithIt) {
-  const auto water = *FLUID_PROPERTIES(kWater, 20, 0);
-  for (int kind : {kFirstMixture, kSecondMixture}) {
+  const auto water = *FLUID_PROPERTIES(kFluidWater, 20, 0);
+  for (int kind : {kFluidFirstMixture, kFluidSecondMixture}) {
     const auto pure = FLUID_PROPERTIES(kind, 20, 0);
     const auto mixed = FLUID_PROPERTIES(kind, 20, 30);
     ASSERT_TRUE(pure && mixed);
@@ -69,7 +69,7 @@ TEST(FluidProperties, AnUnknownKindGivesNothing) {
 }
 
 TEST(FluidProperties, SinglePrecisionAgreesToFloatAccuracy) {
-  for (int kind : {kWater, kFirstMixture, kSecondMixture}) {
+  for (int kind : {kFluidWater, kFluidFirstMixture, kFluidSecondMixture}) {
     for (double t : {-10.0, 5.0, 40.0}) {
       const auto d = *FLUID_PROPERTIES(kind, t, 25);
       const auto f = *FLUID_PROPERTIES_SP(kind, static_cast<float>(t), 25.0f);
