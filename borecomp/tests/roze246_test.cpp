@@ -390,3 +390,34 @@ TEST(Roze246Test, ReReadThatChangesTheShapeIsRefused) {
 
 }  // namespace
 }  // namespace borecomp
+
+namespace borecomp {
+namespace {
+
+// A circuit whose fluid carries and conducts nothing leaves its fluid nodes unconnected: the
+// singular network is reported once and the outputs of the last solution stay.
+TEST(Roze246Test, SingularNetworkKeepsTheLastOutputs) {
+  Deck deck;
+  deck.parameters[13] = -1;  // circuit 1 with the given properties
+  deck.parameters[33] = 0;   // NCAPF
+  auto h = started(deck);
+  runSteps(*h, 2);
+  ASSERT_TRUE(h->messages().empty());
+  const std::vector<double> before = h->outputs(kUnit);
+  auto parameters = deck.parameters;
+  parameters[15] = 0;  // CPF1
+  parameters[16] = 0;  // KFL1
+  h->setParameters(kUnit, parameters);
+  h->setInput(kUnit, 2, 0.001);
+  zoq::kernel::CallFlags reread;
+  reread.reReadParameters = true;
+  for (int i = 0; i < 3; ++i) h->callWithFlags(kUnit, reread);
+  ASSERT_EQ(h->messages().size(), 1u);
+  EXPECT_EQ(h->messages()[0].severityWord, "Warning");
+  EXPECT_EQ(h->messages()[0].text,
+            "The matrix of the borehole node network is singular; the outputs of the last solution are kept.");
+  EXPECT_EQ(h->outputs(kUnit), before);
+}
+
+}  // namespace
+}  // namespace borecomp
