@@ -36,7 +36,10 @@ double lineSourceG(double seconds) {
 
 // A g-function file of the infinite line source, g = E1(rb^2 / (4 alpha t)) / 2, x from -8.5 by 0.05.
 std::filesystem::path lineSourceFile(double lastX = -4.0) {
-  const auto path = std::filesystem::path(ZOQ_BINARY_DIR) / "tests" / "borecomp_line_source.txt";
+  // One file per test and length: CTest runs the tests side by side.
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const auto path = std::filesystem::path(ZOQ_BINARY_DIR) / "tests" /
+                    ("borecomp_line_source_" + test + "_" + std::to_string(static_cast<int>(lastX)) + ".txt");
   std::ofstream out(path);
   const double ts = kH * kH / (9.0 * kK / kC);
   for (int i = 0; -8.5 + 0.05 * i <= lastX + 1e-9; ++i) {
