@@ -48,6 +48,9 @@ void checkSimulation(Checker& c, const Deck& deck, SimulationSettings& settings)
   settings.step = c.value(v[2]);
   if (!(settings.step > 0) && !std::isnan(settings.step)) c.error(v[2].line, "the time step must be above 0.");
   if (settings.stop < settings.start) c.error(v[1].line, "the stop time lies before the start time.");
+  else if (settings.step > 0 && (settings.stop - settings.start) / settings.step > 1e9) {
+    c.error(v[2].line, "the simulation would take more than 10^9 time steps.");
+  }
 }
 
 void checkTolerancesAndLimits(Checker& c, const Deck& deck, SimulationSettings& settings) {

@@ -349,6 +349,28 @@ DeckUnit& currentUnit(Scanner& scan, Deck& deck, std::string_view keyword) {
   return deck.units.back();
 }
 
+// INPUTS n: n sources, then n initial values, in free format over lines.
+void readInputs(Scanner& scan, DeckUnit& unit, int line) {
+  const int n = scan.count("INPUTS");
+  for (int i = 0; i < n; ++i) {
+    auto source = scan.source();
+    if (!source) scan.fail(line, "INPUTS " + std::to_string(n) + " gives " + std::to_string(i) + " sources.");
+    unit.inputs.push_back(std::move(*source));
+  }
+  unit.initialValues = readValues(scan, "INPUTS", n, line, "initial values");
+  scan.expectLineEnd("the initial values");
+}
+
+void readLabels(Scanner& scan, DeckUnit& unit, int line) {
+  const int n = scan.count("LABELS");
+  for (int i = 0; i < n; ++i) {
+    auto text = scan.quoted();
+    if (!text) scan.fail(line, "LABELS " + std::to_string(n) + " gives " + std::to_string(i) + " texts.");
+    unit.labels.push_back(std::move(*text));
+  }
+  scan.expectLineEnd("the labels");
+}
+
 void readStatements(Scanner& scan, Deck& deck) {
   while (scan.nextStatementLine()) {
     const std::string keyword = toUpper(scan.word());
@@ -391,26 +413,9 @@ void readStatements(Scanner& scan, Deck& deck) {
       unit.parameters = readValues(scan, keyword, n, line, "values");
       scan.expectLineEnd("the parameter values");
     } else if (keyword == "INPUTS") {
-      DeckUnit& unit = currentUnit(scan, deck, keyword);
-      const int n = scan.count(keyword);
-      for (int i = 0; i < n; ++i) {
-        auto source = scan.source();
-        if (!source) {
-          scan.fail(line, "INPUTS " + std::to_string(n) + " gives " + std::to_string(i) + " sources.");
-        }
-        unit.inputs.push_back(std::move(*source));
-      }
-      unit.initialValues = readValues(scan, keyword, n, line, "initial values");
-      scan.expectLineEnd("the initial values");
+      readInputs(scan, currentUnit(scan, deck, keyword), line);
     } else if (keyword == "LABELS") {
-      DeckUnit& unit = currentUnit(scan, deck, keyword);
-      const int n = scan.count(keyword);
-      for (int i = 0; i < n; ++i) {
-        auto text = scan.quoted();
-        if (!text) scan.fail(line, "LABELS " + std::to_string(n) + " gives " + std::to_string(i) + " texts.");
-        unit.labels.push_back(std::move(*text));
-      }
-      scan.expectLineEnd("the labels");
+      readLabels(scan, currentUnit(scan, deck, keyword), line);
     } else if (keyword == "DERIVATIVES") {
       DeckUnit& unit = currentUnit(scan, deck, keyword);
       unit.derivatives = scan.count(keyword);

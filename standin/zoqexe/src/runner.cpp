@@ -186,7 +186,7 @@ int simulate(Run& run, const Deck& deck, Expressions& expressions, const RunPlan
   k.setMessageSink(nullptr);
 
   run.listing.heading("Summary:");
-  const int steps = static_cast<int>(std::floor((settings.stop - settings.start) / settings.step + 1e-9));
+  const int steps = stepCount(settings);
   run.listing.line("  " + std::to_string(outcome.stepsDone) + " of " + std::to_string(steps) + " time steps, " +
                    std::to_string(outcome.passes) + " passes; " + std::to_string(outcome.unconvergedSteps) +
                    " steps at the pass limit.");

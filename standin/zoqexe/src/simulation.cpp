@@ -28,6 +28,10 @@ std::string numberText(double v) {
 
 }  // namespace
 
+int stepCount(const SimulationSettings& settings) {
+  return static_cast<int>(std::floor((settings.stop - settings.start) / settings.step + 1e-9));
+}
+
 Simulation::Simulation(std::vector<SimulationUnit> units, Expressions& expressions,
                        const std::vector<OutputReference>& references, SimulationSettings settings)
     : units_(std::move(units)), expressions_(expressions), references_(references), settings_(settings) {
@@ -163,7 +167,7 @@ SimulationOutcome Simulation::run() {
   outcome_.lastTime = settings_.start;
   bool ok = setUp() && startTime();
   phase_ = Phase::TimeSteps;
-  const int steps = static_cast<int>(std::floor((settings_.stop - settings_.start) / settings_.step + 1e-9));
+  const int steps = stepCount(settings_);
   for (int n = 1; ok && n <= steps; ++n) ok = timeStep(n);
   outcome_.stoppedByError = !ok;
   lastCalls(ok ? settings_.start + steps * settings_.step : outcome_.lastTime);

@@ -36,6 +36,9 @@ struct SimulationSettings {
   int maxPasses = 50;       // LIMITS m
 };
 
+// The number of time steps from start to stop (a last part step is not run).
+int stepCount(const SimulationSettings& settings);
+
 enum class Phase { SetUp, TimeSteps, LastCalls };
 
 struct SimulationOutcome {

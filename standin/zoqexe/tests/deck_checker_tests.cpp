@@ -147,3 +147,21 @@ END
 
 }  // namespace
 }  // namespace zoq::zoqexe
+
+namespace zoq::zoqexe {
+namespace {
+
+TEST(DeckChecker, RejectsSimulationTimesThatCannotRun) {
+  const char* lines[] = {"SIMULATION 0 10 0", "SIMULATION 0 10 -1", "SIMULATION 5 1 1", "SIMULATION 0 1E12 1",
+                         "SIMULATION 0 X 1"};
+  for (const char* simulation : lines) {
+    Deck deck;
+    const auto result = check(std::string("UNIT 1 TYPE 9001\n") + simulation + "\nEND\n", deck);
+    ASSERT_EQ(result.errors.size(), 1u) << simulation;
+    EXPECT_EQ(result.errors[0].line, 2) << simulation;
+    EXPECT_EQ(result.errors[0].text, simulation);
+  }
+}
+
+}  // namespace
+}  // namespace zoq::zoqexe
