@@ -82,19 +82,23 @@ double superposedHistory(const AggregationCounts& nq, const LoadLevels& levels, 
   return s;
 }
 
+// A level that has taken `arrivals` values holds one more with each, and moves a block up whenever
+// it holds NAGG + NWAIT (which leaves NWAIT): the first move after NAGG + NWAIT arrivals, then one
+// every NAGG.
 std::array<std::int64_t, 4> peakCounts(const AggregationBlocks& blocks, std::int64_t steps) {
-  std::array<std::int64_t, 4> count{}, peak{};
-  for (std::int64_t step = 0; step < steps; ++step) {
-    ++count[0];
-    peak[0] = std::max(peak[0], count[0]);
-    for (int l = 0; l < 3; ++l) {
-      if (count[l] == blocks.length[l] + blocks.wait[l]) {
-        count[l] -= blocks.length[l];
-        ++count[l + 1];
-        peak[l + 1] = std::max(peak[l + 1], count[l + 1]);
-      }
+  std::array<std::int64_t, 4> peak{};
+  std::int64_t arrivals = steps;
+  for (int l = 0; l < 3; ++l) {
+    const std::int64_t full = static_cast<std::int64_t>(blocks.length[l]) + blocks.wait[l];
+    if (arrivals < full) {
+      peak[l] = arrivals;
+      arrivals = 0;
+    } else {
+      peak[l] = full;
+      arrivals = 1 + (arrivals - full) / blocks.length[l];
     }
   }
+  peak[3] = arrivals;
   return peak;
 }
 

@@ -52,7 +52,7 @@ class StepResponse {
 double superposedHistory(const AggregationCounts& counts, const LoadLevels& levels, const AggregationBlocks& blocks,
                          double normalisation, StepResponse& g);
 
-// The largest count that each level reaches over `steps` time steps.
+// The largest element that each level uses over `steps` time steps (block lengths of 1 or more).
 std::array<std::int64_t, 4> peakCounts(const AggregationBlocks& blocks, std::int64_t steps);
 
 }  // namespace borecomp

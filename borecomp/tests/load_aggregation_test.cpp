@@ -122,14 +122,15 @@ TEST(LoadAggregationTest, PeakCountsAreThoseOfARun) {
   for (const auto& blocks : kBlockCases) {
     History run;
     std::array<std::int64_t, 4> seen{};
-    for (int step = 0; step < 900; ++step) {
+    for (int step = 1; step <= 900; ++step) {
       runStep(run, blocks, 1.0);
       for (int l = 0; l < 4; ++l) seen[l] = std::max<std::int64_t>(seen[l], run.counts[l]);
+      std::array<std::int64_t, 4> used = seen;
+      for (int l = 0; l < 3; ++l) {
+        if (used[l + 1] > 0) used[l] = blocks.length[l] + blocks.wait[l];
+      }
+      ASSERT_EQ(peakCounts(blocks, step), used) << "step " << step;
     }
-    for (int l = 0; l < 3; ++l) {
-      if (seen[l + 1] > 0) seen[l] = blocks.length[l] + blocks.wait[l];
-    }
-    EXPECT_EQ(peakCounts(blocks, 900), seen);
   }
 }
 
