@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "model_constants.h"
+
 namespace borecomp {
 namespace {
 
-constexpr double kPi = 3.14159265;
-constexpr double kTwoPi = 6.2831853;
 // Single-precision roots, widened: the fits were made with them.
 constexpr double kSqrt2 = 1.4142135381698608;
 constexpr double kTwoSqrt2 = 2.8284270763397217;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "cubic_spline.h"
+#include "model_constants.h"
 
 namespace borecomp {
 namespace {
 
-constexpr double kTwoPi = 6.2831853;
 // 2 pi as a 4-byte real, widened.
 constexpr double kTwoPiSingle = 6.2831854820251465;
 constexpr double kSeriesLimit = 6.124633;

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "lapack.h"
+#include "model_constants.h"
 
 namespace borecomp {
 namespace {
-
-constexpr double kTwoPi = 6.2831853;
 
 // Row access to AMAT by unknowns counted from 1.
 class Equations {

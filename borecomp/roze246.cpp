@@ -13,6 +13,7 @@
 #include "gfunction_table.h"
 #include "lapack.h"
 #include "load_aggregation.h"
+#include "model_constants.h"
 #include "node_network.h"
 #include "roze246.h"
 #include "zoq_kernel.h"
@@ -27,7 +28,6 @@ constexpr zoq_int kOutputs = 98;
 constexpr zoq_int kStoredValues = 20;
 constexpr int kStoredPoints = 1;     // NGPT
 constexpr int kStoredCounts = 2;     // NQ1 .. NQ4 at 2 .. 5
-constexpr double kTwoPi = 6.2831853;
 constexpr double kFieldTwoPi = 6.28318530718;
 
 struct Call {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "exact_responses.h"
+
 namespace borecomp {
 namespace {
 
@@ -47,30 +49,13 @@ TEST(GFunctionTableTest, ShortTimePointsLieAtTheStepsBelowHundredHours) {
   }
 }
 
-// The exact infinite cylinder source, G = 2/pi^3 int (1 - exp(-b^2 Fo)) / (b^3 (J1^2 + Y1^2)) db.
-double exactCylinderSource(double fo) {
-  auto integrand = [fo](double u) {  // in u = ln b
-    const double b = std::exp(u);
-    const double j1 = std::cyl_bessel_j(1.0, b), y1 = std::cyl_neumann(1.0, b);
-    return -std::expm1(-b * b * fo) / (b * b * (j1 * j1 + y1 * y1));
-  };
-  const double lo = std::log(1e-7), hi = std::log(2000.0);
-  const int n = 8000;
-  const double h = (hi - lo) / n;
-  double sum = integrand(lo) + integrand(hi);
-  for (int i = 1; i < n; ++i) sum += integrand(lo + i * h) * (i % 2 ? 4.0 : 2.0);
-  const double body = sum * h / 3.0;
-  const double tail = std::numbers::pi / 2.0 / 2000.0;  // J1^2 + Y1^2 -> 2 / (pi b)
-  return 2.0 / std::pow(std::numbers::pi, 3) * (body + tail);
-}
-
 TEST(GFunctionTableTest, ShortTimeResponseFollowsTheCylinderSource) {
   const GroundForGFunction ground{2.5, 2.2e6, 0.055, 100.0};
   const double perHour = 2.5 / 2.2e6 * 3600.0 / (0.055 * 0.055);
   for (double fo : {0.2, 1.0, 3.0, 6.0, 6.5, 15.0, 60.0, 130.0}) {
     SCOPED_TRACE(fo);
     const double g = cylinderSourceG(fo / perHour, ground);
-    const double exact = 2.0 * std::numbers::pi * exactCylinderSource(fo);
+    const double exact = exact::cylinderSourceG(fo);
     EXPECT_NEAR(g, exact, 0.01 * exact);
   }
 }

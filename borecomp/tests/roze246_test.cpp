@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exact_responses.h"
 #include "fluid_properties.h"
 #include "zoqtestkit/harness.h"
 
@@ -29,10 +30,7 @@ std::vector<double> deckParameters() {
 }
 const std::vector<double> kInputs = {20.0, 1800.0, 18.0, 1800.0};
 
-double lineSourceG(double seconds) {
-  const double alpha = kK / kC;
-  return -0.5 * std::expint(-kRb * kRb / (4.0 * alpha * seconds));
-}
+double lineSourceG(double seconds) { return exact::lineSourceG(kRb, kK / kC, seconds); }
 
 // A g-function file of the infinite line source, g = E1(rb^2 / (4 alpha t)) / 2, x from -8.5 by 0.05.
 std::filesystem::path lineSourceFile(double lastX = -4.0) {
@@ -114,19 +112,7 @@ Trace runSteps(Harness& h, int steps) {
 // The exact cylinder source below 100 hours (where the table takes it), the line source above.
 double analyticG(double hours) {
   if (hours >= 100.0) return lineSourceG(hours * 3600.0);
-  const double fo = kK / kC * 3600.0 * hours / (kRb * kRb);
-  auto integrand = [fo](double u) {
-    const double b = std::exp(u);
-    const double j1 = std::cyl_bessel_j(1.0, b), y1 = std::cyl_neumann(1.0, b);
-    return -std::expm1(-b * b * fo) / (b * b * (j1 * j1 + y1 * y1));
-  };
-  const double lo = std::log(1e-7), hi = std::log(2000.0);
-  const int n = 4000;
-  const double step = (hi - lo) / n;
-  double sum = integrand(lo) + integrand(hi);
-  for (int i = 1; i < n; ++i) sum += integrand(lo + i * step) * (i % 2 ? 4.0 : 2.0);
-  const double integral = sum * step / 3.0 + std::numbers::pi / 2.0 / 2000.0;
-  return 2.0 * std::numbers::pi * 2.0 / std::pow(std::numbers::pi, 3) * integral;
+  return exact::cylinderSourceG(kK / kC * 3600.0 * hours / (kRb * kRb));
 }
 
 // A month at 1 h steps: the wall temperature is the superposition of the rates the run gave.
