@@ -55,8 +55,8 @@ TEST(GFunctionTableTest, ShortTimeResponseFollowsTheCylinderSource) {
   for (double fo : {0.2, 1.0, 3.0, 6.0, 6.5, 15.0, 60.0, 130.0}) {
     SCOPED_TRACE(fo);
     const double g = cylinderSourceG(fo / perHour, ground);
-    const double exact = exact::cylinderSourceG(fo);
-    EXPECT_NEAR(g, exact, 0.01 * exact);
+    const double expected = exact::cylinderSourceG(fo);
+    EXPECT_NEAR(g, expected, 0.002 * expected);
   }
 }
 
