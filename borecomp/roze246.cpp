@@ -66,15 +66,13 @@ BoreholeModel& model() {
 
 bool flag(zoq_logical value) { return (value & 1) != 0; }
 
-void report(const Call& call, const std::string& text) {
+void message(const Call& call, std::string_view severity, const std::string& text) {
   const zoq_int code = -1;
-  MESSAGES(&code, text.data(), "Fatal", &call.unit, &call.type, static_cast<zoq_strlen>(text.size()), 5);
+  MESSAGES(&code, text.data(), severity.data(), &call.unit, &call.type, static_cast<zoq_strlen>(text.size()),
+           static_cast<zoq_strlen>(severity.size()));
 }
 
-void warn(const Call& call, const std::string& text) {
-  const zoq_int code = -1;
-  MESSAGES(&code, text.data(), "Warning", &call.unit, &call.type, static_cast<zoq_strlen>(text.size()), 7);
-}
+void report(const Call& call, const std::string& text) { message(call, "Fatal", text); }
 
 void badParameter(const ParameterFault& fault) {
   FOUNDBADPARAMETER(&fault.index, "Fatal", fault.message.data(), 5, static_cast<zoq_strlen>(fault.message.size()));
@@ -285,7 +283,7 @@ void ordinaryCall(BoreholeModel& m, const Call& call) {
   in.boreholes = m.par.boreholes;
   if (!solveNodeNetwork(in, m.previous, m.workspace, m.solution)) {
     if (!m.singularReported) {
-      warn(call, "The matrix of the borehole node network is singular; the outputs of the last solution are kept.");
+      message(call, "Warning", "The matrix of the borehole node network is singular; the outputs of the last solution are kept.");
       m.singularReported = true;
     }
     return;
