@@ -128,7 +128,9 @@ std::vector<ParameterFault> parameterFaults(const BoreholeParameters& p, std::in
   for (int c = 0; c < 2; ++c) {
     const int first = c == 0 ? 14 : 20;
     if (p.fluid[c].type > kMaxFluidType) faults.push_back({first, "The fluid type must be 3 or less."});
-    if (p.fluid[c].type < 0) checkPositive(faults, first + 3, p.fluid[c].given.conductivity, "fluid thermal conductivity");
+    if (p.fluid[c].type < 0) {
+      checkPositive(faults, first + 3, p.fluid[c].given.conductivity, "fluid thermal conductivity");
+    }
   }
   checkAggregation(faults, p.blocks, steps);
   if (p.levels < 1 || p.levels > 20) faults.push_back({33, "The number of depth levels must be between 1 and 20."});

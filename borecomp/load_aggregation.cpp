@@ -73,12 +73,20 @@ double superposedHistory(const AggregationCounts& nq, const LoadLevels& levels, 
   const std::int64_t n123 = n12 * blocks.length[2];
   auto response = [&g](std::int64_t multiple) { return g.at(static_cast<int>(multiple)); };
   double s = 0;
-  for (int i = 1; i <= nq[0]; ++i) s += (q1[i] - q1[i - 1]) / normalisation * response(nq[0] - i + 1);
-  for (int j = 1; j <= nq[1]; ++j) s += (q2[j] - q2[j - 1]) / normalisation * response(nq[0] + (nq[1] - j + 1) * n1);
+  for (int i = 1; i <= nq[0]; ++i) {
+    s += (q1[i] - q1[i - 1]) / normalisation * response(nq[0] - i + 1);
+  }
+  for (int j = 1; j <= nq[1]; ++j) {
+    s += (q2[j] - q2[j - 1]) / normalisation * response(nq[0] + (nq[1] - j + 1) * n1);
+  }
   const std::int64_t before3 = nq[0] + nq[1] * n1;
-  for (int l = 1; l <= nq[2]; ++l) s += (q3[l] - q3[l - 1]) / normalisation * response(before3 + (nq[2] - l + 1) * n12);
+  for (int l = 1; l <= nq[2]; ++l) {
+    s += (q3[l] - q3[l - 1]) / normalisation * response(before3 + (nq[2] - l + 1) * n12);
+  }
   const std::int64_t before4 = before3 + nq[2] * n12;
-  for (int n = 1; n <= nq[3]; ++n) s += (q4[n] - q4[n - 1]) / normalisation * response(before4 + (nq[3] - n + 1) * n123);
+  for (int n = 1; n <= nq[3]; ++n) {
+    s += (q4[n] - q4[n - 1]) / normalisation * response(before4 + (nq[3] - n + 1) * n123);
+  }
   return s;
 }
 

@@ -260,7 +260,8 @@ void firstIterationOfStep(BoreholeModel& m) {
   aggregationStep(nq, m.loads, m.par.blocks);
   const double normalisation =
       m.par.boreholes * kFieldTwoPi * m.par.geometry.length * m.par.materials.groundConductivity;
-  m.historyTemperature = m.par.initialTemperature + superposedHistory(nq, m.loads, m.par.blocks, normalisation, m.response);
+  m.historyTemperature =
+      m.par.initialTemperature + superposedHistory(nq, m.loads, m.par.blocks, normalisation, m.response);
   storeCounts(nq);
   updateFluidsAndResistances(m);
 }
@@ -283,7 +284,8 @@ void ordinaryCall(BoreholeModel& m, const Call& call) {
   in.boreholes = m.par.boreholes;
   if (!solveNodeNetwork(in, m.previous, m.workspace, m.solution)) {
     if (!m.singularReported) {
-      message(call, "Warning", "The matrix of the borehole node network is singular; the outputs of the last solution are kept.");
+      message(call, "Warning",
+              "The matrix of the borehole node network is singular; the outputs of the last solution are kept.");
       m.singularReported = true;
     }
     return;

@@ -1,9 +1,9 @@
 #include "borehole_resistances.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <numbers>
-
-#include <gtest/gtest.h>
 
 namespace borecomp {
 namespace {
@@ -139,7 +139,8 @@ TEST(BoreholeResistancesTest, PressureDropMatchesClassicFrictionLaws) {
     circuit.massFlow = flowFor(c.reynolds, circuit, g);
     const double area = std::numbers::pi * g.pipeInnerRadius * g.pipeInnerRadius;
     const double v = circuit.massFlow / (circuit.fluid.density * area);
-    const double expected = c.darcy * (2.0 * g.length / (2.0 * g.pipeInnerRadius)) * circuit.fluid.density * v * v / 2.0 / 1000.0;
+    const double lengthOverDiameter = 2.0 * g.length / (2.0 * g.pipeInnerRadius);
+    const double expected = c.darcy * lengthOverDiameter * circuit.fluid.density * v * v / 2.0 / 1000.0;
     EXPECT_NEAR(pipeFlow(circuit, g, 2.5).pressureDrop, expected, c.tolerance * expected) << c.reynolds;
   }
 }
