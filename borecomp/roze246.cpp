@@ -130,6 +130,11 @@ bool buildTable(BoreholeModel& m, const Call& call) {
     report(call, "No g-function file is assigned to logical unit " + std::to_string(lu) + ".");
     return false;
   }
+  // A name that fills the kernel's text may have been cut: opening it could reach another file.
+  if (name.size() == sizeof buffer) {
+    report(call, "The name of the g-function file is longer than " + std::to_string(sizeof buffer) + " characters.");
+    return false;
+  }
   units.assign(lu, name);
   if (!units.open(lu, zoq::rt::Access::Read, zoq::rt::OpenStatus::Old, &error)) {
     report(call, "The g-function file cannot be opened: " + error + ".");

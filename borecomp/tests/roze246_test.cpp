@@ -305,6 +305,16 @@ TEST(Roze246Test, LongGFunctionFileNameIsUsedWhole) {
   EXPECT_TRUE(errors(*h).empty());
 }
 
+// A name the kernel had to cut is not opened.
+TEST(Roze246Test, GFunctionFileNameBeyondTheKernelTextIsRefused) {
+  Deck deck;
+  deck.gFile = std::filesystem::path(ZOQ_BINARY_DIR) / "tests" / (std::string(320, 'n') + ".txt");
+  auto h = started(deck);
+  EXPECT_EQ(h->messagesContaining("The name of the g-function file is longer than 300 characters.").size(), 1u);
+  h->run(1);
+  EXPECT_EQ(h->output(kUnit, 1), 0.0);
+}
+
 TEST(Roze246Test, SecondUnitIsRefusedAndTheFirstRunsOn) {
   auto single = started({});
   const Trace reference = runSteps(*single, 5);
