@@ -372,6 +372,47 @@ TEST(Roze246Test, FlowFiguresOfAStep) {
   EXPECT_GT(h->output(kUnit, 6), kTini);
 }
 
+// Types 0 and up take the fitted properties at the inlet temperature (water ignores the
+// concentration); a negative type keeps the deck's. The transit time shows the density taken.
+TEST(Roze246Test, FluidTypeChoosesTheProperties) {
+  struct Case {
+    const char* name;
+    double type, concentration;
+    double density;
+  };
+  const Case cases[] = {
+      {"water ignores the concentration", 0, 99.0, BRINEPROP(1, 20.0, 0.0).density},
+      {"mixture 2 at 30 %", 2, 30.0, BRINEPROP(3, 20.0, 30.0).density},
+      {"mixture 3 at 20 %", 3, 20.0, BRINEPROP(4, 20.0, 20.0).density},
+      {"given properties", -1, 99.0, 1234.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Deck deck;
+    deck.parameters[13] = c.type;
+    deck.parameters[14] = c.concentration;
+    deck.parameters[17] = 1234.0;  // RHO1
+    auto h = started(deck);
+    runSteps(*h, 1);
+    ASSERT_TRUE(errors(*h).empty());
+    EXPECT_NEAR(h->output(kUnit, 13), c.density * 6.2831853 * 0.013 * 0.013 * kH / 0.5 / 3600.0, 1e-12);
+  }
+}
+
+// One level still gives a network of 22 unknowns and four profiles, outputs 19 to 22.
+TEST(Roze246Test, OneLevelGivesFourProfileOutputs) {
+  Deck deck;
+  deck.parameters[32] = 1;
+  auto h = started(deck);
+  runSteps(*h, 3);
+  ASSERT_TRUE(errors(*h).empty());
+  EXPECT_LT(h->output(kUnit, 19), 20.0);  // circuit 1 down, at the bottom
+  EXPECT_LT(h->output(kUnit, 20), h->output(kUnit, 19));  // circuit 1 up, at the top
+  EXPECT_LT(h->output(kUnit, 21), 18.0);
+  EXPECT_LT(h->output(kUnit, 22), h->output(kUnit, 21));
+  for (int i = 23; i <= 98; ++i) EXPECT_EQ(h->output(kUnit, i), 0.0) << i;
+}
+
 // A re-read may change values but not the shapes the run was set up with.
 TEST(Roze246Test, ReReadThatChangesTheShapeIsRefused) {
   auto h = started({});
