@@ -85,10 +85,17 @@ bool Simulation::checkConnections() {
     for (std::size_t i = 0; i < u.sources.size(); ++i) {
       const ResolvedSource& s = u.sources[i];
       if (s.kind != InputSource::Kind::Output || s.output <= declaredOutputs(*s.unit)) continue;
-      k.reportFatal(u.unit->number, u.unit->type,
-                    "Input " + std::to_string(i + 1) + " is connected to output " + std::to_string(s.output) +
-                        " of unit " + std::to_string(s.unit->number) + ", which has " +
-                        std::to_string(declaredOutputs(*s.unit)) + " outputs (line " + std::to_string(s.line) + ").");
+      kernel::Message m;
+      m.time = settings_.start;
+      m.unit = u.unit->number;
+      m.type = u.unit->type;
+      m.severityWord = "Fatal";
+      m.severity = kernel::Severity::Error;
+      m.subject = kernel::Message::Subject::Input;
+      m.index = static_cast<int>(i) + 1;
+      m.text = "It is connected to output " + std::to_string(s.output) + " of unit " + std::to_string(s.unit->number) +
+               ", which has " + std::to_string(declaredOutputs(*s.unit)) + " outputs.";
+      k.report(std::move(m));
       ok = false;
     }
   }

@@ -21,7 +21,6 @@ struct ResolvedSource {
   const double* value = nullptr; // Name: the constant's or equation's value
   bool readsOutputs = false;     // Name: an equation that reads unit outputs
   double initial = 0;            // the deck's initial value
-  int line = 0;
 };
 
 struct SimulationUnit {
@@ -56,6 +55,7 @@ class Simulation {
 
   SimulationOutcome run();
   Phase phase() const { return phase_; }
+  const std::vector<SimulationUnit>& units() const { return units_; }
 
  private:
   bool setUp();

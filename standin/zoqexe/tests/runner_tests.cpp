@@ -223,9 +223,9 @@ ASSIGN results\***.out 12
 UNIT 7 TYPE 9001
 PARAMETERS 2
 12 2
-INPUTS 2
-X 0,0
-C 2.5
+INPUTS 3
+X 0,0 TIME
+C 2.5 0
 LABELS 1
 "x of t"
 END
@@ -233,16 +233,50 @@ END
   ASSERT_EQ(out.status, kSuccess) << out.listing;
   const auto lines = readLines(path("results/deck.out"));
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], "TIME x_of_t Col_2");
+  EXPECT_EQ(lines[0], "TIME x_of_t Col_2 Col_3");
   for (int row = 0; row < 3; ++row) {
     const double t = 2.0 * row;
     std::istringstream fields(lines[row + 1]);
-    std::string time, x, c;
-    fields >> time >> x >> c;
+    std::string time, x, c, inputTime;
+    fields >> time >> x >> c >> inputTime;
     EXPECT_EQ(std::stod(time), t);
     EXPECT_EQ(std::strtod(x.c_str(), nullptr), t / 3 + 0.1) << lines[row + 1];
     EXPECT_EQ(c, "2.5");
+    EXPECT_EQ(inputTime, time);
   }
+}
+
+TEST_F(RunnerTest, AnEquationOfAnOutputIsFreshForTheUnitsAfterItsSource) {
+  const RunOutput out = run(R"(SIMULATION 0 2 1
+EQUATIONS 1
+TWICE = 2*[1,1]
+ASSIGN q2.log 22
+UNIT 1 TYPE 952
+PARAMETERS 4
+0 0 1 0
+INPUTS 1
+0,0
+4
+UNIT 2 TYPE 952
+PARAMETERS 4
+0 22 1 0
+INPUTS 1
+TWICE
+0
+END
+)");
+  ASSERT_EQ(out.status, kSuccess) << out.listing;
+  // Unit 2 sees 2 x the output that unit 1 gave earlier in the same pass, so one pass settles.
+  EXPECT_EQ(readLines(path("q2.log")), (std::vector<std::string>{
+                                           "version unit=2 time=0 iteration=0 reread=0 input=0",
+                                           "first unit=2 time=0 iteration=0 reread=0 input=0",
+                                           "start unit=2 time=0 iteration=0 reread=0 input=8",
+                                           "iteration unit=2 time=1 iteration=0 reread=1 input=8",
+                                           "end unit=2 time=1 iteration=0 reread=0 input=8",
+                                           "iteration unit=2 time=2 iteration=0 reread=1 input=8",
+                                           "end unit=2 time=2 iteration=0 reread=0 input=8",
+                                           "last unit=2 time=2 iteration=0 reread=0 input=8",
+                                       }));
 }
 
 struct FailingDeck {
@@ -289,8 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n0 0 1 0\nINPUTS 1\n0,0\n1\n"
                     "ASSIGN a.out 12\nUNIT 2 TYPE 9001\nPARAMETERS 2\n12 1\nINPUTS 1\n1,3\n0\nEND\n",
                     kSimulationErrors,
-                    "*** Fatal at time 0, unit 2, type 9001: Input 1 is connected to output 3 of unit 1, which has 2 "
-                    "outputs (line 13)."},
+                    "*** Fatal at time 0, unit 2, type 9001, input 1: It is connected to output 3 of unit 1, which "
+                    "has 2 outputs. (deck line 13)"},
         FailingDeck{"an equation reading an output that does not exist",
                     "SIMULATION 0 2 1\nEQUATIONS 1\nE = [1,9]\nUNIT 1 TYPE 952\nPARAMETERS 4\n0 0 1 0\nINPUTS 1\nE\n1\nEND\n",
                     kSimulationErrors, "An equation reads output 9 of unit 1, which has 2 outputs (line 3)."},
