@@ -53,11 +53,12 @@ struct Deck {
   std::vector<double> parameters = deckParameters();
   std::vector<double> inputs = kInputs;
   double stop = 720.0;
+  double step = 1.0;
   std::filesystem::path gFile;
 };
 
 std::unique_ptr<Harness> started(const Deck& deck) {
-  auto h = std::make_unique<Harness>(0.0, deck.stop, 1.0);
+  auto h = std::make_unique<Harness>(0.0, deck.stop, deck.step);
   h->assign(kGFileUnit, deck.gFile.empty() ? lineSourceFile() : deck.gFile);
   h->addQueryUnit(kUnit, 246, ROZE246, deck.parameters, deck.inputs);
   h->initialize();
@@ -259,6 +260,7 @@ TEST(Roze246Test, GFunctionFileFaultsAreFatalAtTheStart) {
     std::filesystem::path file;
     double stop;
     std::string message;
+    double step = 1.0;
   };
   const auto dir = std::filesystem::path(ZOQ_BINARY_DIR) / "tests";
   {
@@ -273,12 +275,15 @@ TEST(Roze246Test, GFunctionFileFaultsAreFatalAtTheStart) {
        "The provided file does not contain g-function values for values of time up to the simulation stop time."},
       {"equal times", dir / "borecomp_equal_times.txt", 720,
        "The times of the g-function table must increase: point 102 is not later than the one before it."},
+      {"more points than the table holds", lineSourceFile(), 720,
+       "The g-function table holds at most 10000 points; the short-time points and the file give 10180.", 0.0099},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Deck deck;
     deck.gFile = c.file;
     deck.stop = c.stop;
+    deck.step = c.step;
     auto h = started(deck);
     const auto found = errors(*h);
     ASSERT_EQ(found.size(), 1u);
