@@ -35,14 +35,17 @@ std::string readFile(const fs::path& file) {
 }
 
 TEST(BoreholeDeckTest, ExampleDeckRunsAMonth) {
-  const fs::path folder = fs::path(ZOQ_BINARY_DIR) / "tests" / "borecomp_example";
+  const fs::path folder = fs::path(ZOQ_BINARY_DIR) / "tests" / "example_runs" / "borehole";
   fs::remove_all(folder);
   fs::create_directories(folder);
   for (const char* name : {"borehole.dck", "borehole_g.txt"}) {
-    fs::copy_file(fs::path(ZOQ_SOURCE_DIR) / "examples" / name, folder / name);
+    fs::copy_file(fs::path(ZOQ_EXAMPLES_DIR) / name, folder / name);
   }
   ASSERT_EQ(runProgram({ZOQEXE_PROGRAM, (folder / "borehole.dck").string(), "/N"}), 0)
       << readFile(folder / "borehole.LST");
+  const std::string listing = readFile(folder / "borehole.LST");
+  EXPECT_NE(listing.find("720 of 720 time steps"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("0 errors, 0 warnings."), std::string::npos) << listing;
 
   std::ifstream columns(folder / "borehole.out");
   std::string names;
