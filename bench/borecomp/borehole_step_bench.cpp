@@ -110,6 +110,23 @@ void BM_ModelStepLongHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelStepLongHistory)->Unit(benchmark::kMillisecond);
 
+// The step without the factorisation and inversion: aggregation, superposition over the long
+// history, properties, resistances, and the assembly of the full-size matrix.
+void BM_StepWithoutLapack(benchmark::State& state) {
+  LongHistory h;
+  NetworkWorkspace workspace;
+  const LevelTemperatures previous = uniform(12.0);
+  for (auto _ : state) {
+    AggregationCounts counts = h.counts;
+    counts[0] = 46;
+    aggregationStep(counts, h.levels, h.blocks);
+    const double s = superposedHistory(counts, h.levels, h.blocks, 2 * 3.14159 * kH * kK, h.response);
+    assembleNetwork(networkInputs(10.0 + s), previous, workspace);
+    benchmark::DoNotOptimize(workspace.matrix.data());
+  }
+}
+BENCHMARK(BM_StepWithoutLapack)->Unit(benchmark::kMillisecond);
+
 // The same matrix factorised and inverted, nothing else.
 void BM_FactoriseAndInvertOnly(benchmark::State& state) {
   useOneLapackThread();
