@@ -48,9 +48,10 @@ void StepResponse::reset(const GFunctionTable* table, double dt) {
 }
 
 double StepResponse::at(int multiple) {
+  if (multiple >= kDenseLimit) return table_->g(static_cast<double>(multiple) * dt_);
   const auto i = static_cast<std::size_t>(multiple);
   if (i >= known_.size()) {
-    known_.resize(std::max(i + 1, known_.size() * 2), 0);
+    known_.resize(std::min(std::max(i + 1, known_.size() * 2), static_cast<std::size_t>(kDenseLimit)), 0);
     values_.resize(known_.size(), 0.0);
   }
   if (!known_[i]) {

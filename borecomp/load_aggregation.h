@@ -34,9 +34,13 @@ struct LoadLevels {
 // Opens the slot of a new time step at level 1 and moves full blocks up, level by level.
 void aggregationStep(AggregationCounts& counts, LoadLevels& levels, const AggregationBlocks& blocks);
 
-// g at whole multiples m of the time step, each evaluated by the spline once and then kept.
+// g at whole multiples m of the time step, each evaluated by the spline once and then kept; past
+// kDenseLimit multiples (runs of millions of steps) the spline is evaluated each time instead, so
+// that the kept values stay within a few tens of megabytes.
 class StepResponse {
  public:
+  static constexpr int kDenseLimit = 1 << 22;
+
   void reset(const GFunctionTable* table, double dt);
   double at(int multiple);
 

@@ -214,13 +214,17 @@ void declare() {
 std::int64_t stepsOfRun(const Call& call) {
   const double span = (call.stop - ZOQMIXFUNCTIONS_mp_GETSIMULATIONSTARTTIME()) / call.dt;
   if (!(span > 0)) return 0;
-  return static_cast<std::int64_t>(std::ceil(span - 1e-9));
+  return static_cast<std::int64_t>(std::ceil(std::min(span, 1.0e15) - 1e-9));
 }
 
 void startTime(BoreholeModel& m, const Call& call) {
   m.started = false;
   m.singularReported = false;
   m.dt = call.dt;
+  if (!(m.dt > 0.0)) {
+    report(call, "The time step of the simulation must be larger than 0.");
+    return;
+  }
   readParameters(m);
   const auto faults = parameterFaults(m.par, stepsOfRun(call));
   for (const auto& fault : faults) badParameter(fault);

@@ -107,8 +107,9 @@ TEST(LoadAggregationTest, StepResponseIsBitIdenticalToTheSpline) {
   for (double dt : {0.25, 1.0, 0.17, 3.0}) {
     StepResponse g;
     g.reset(&table, dt);
-    // Asked out of order and twice: the kept values are those of the spline itself.
-    for (int m : {700, 1, 2, 699, 3, 1000, 1, 700}) {
+    // Asked out of order, twice, and past the kept range: the values are those of the spline itself.
+    const int limit = StepResponse::kDenseLimit;
+    for (int m : {700, 1, 2, 699, 3, 1000, 1, 700, limit + 3, limit - 1, limit, limit + 3}) {
       const double spline = table.g(static_cast<double>(m) * dt);
       const double kept = g.at(m);
       EXPECT_EQ(std::memcmp(&kept, &spline, sizeof kept), 0) << dt << " x " << m;
