@@ -310,6 +310,15 @@ TEST(Roze246Test, LongGFunctionFileNameIsUsedWhole) {
   EXPECT_TRUE(errors(*h).empty());
 }
 
+TEST(Roze246Test, TimeStepOfZeroIsRefused) {
+  Deck deck;
+  deck.step = 0.0;
+  auto h = started(deck);
+  const auto found = errors(*h);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].text, "The time step of the simulation must be larger than 0.");
+}
+
 // A name the kernel had to cut is not opened.
 TEST(Roze246Test, GFunctionFileNameBeyondTheKernelTextIsRefused) {
   Deck deck;
