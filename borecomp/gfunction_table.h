@@ -2,7 +2,6 @@
 // response below 100 hours, the user's g-function file above, interpolated by a natural spline.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
