@@ -1,0 +1,162 @@
+// One time step of the borehole heat exchanger at 20 depth levels, beside the LU factorisation and
+// inversion of the same network matrix alone: the rest of the step should cost little beside them.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "borehole_parameters.h"
+#include "gfunction_table.h"
+#include "lapack.h"
+#include "load_aggregation.h"
+#include "node_network.h"
+#include "roze246.h"
+#include "zoqtestkit/harness.h"
+
+namespace {
+
+using namespace borecomp;
+
+constexpr double kK = 2.5, kC = 2.2e6, kRb = 0.055, kH = 100.0;
+
+std::filesystem::path lineSourceFile() {
+  const auto path = std::filesystem::path(ZOQ_BINARY_DIR) / "bench" / "borecomp_line_source.txt";
+  std::ofstream out(path);
+  const double ts = kH * kH / (9.0 * kK / kC);
+  for (double x = -8.5; x <= 2.0; x += 0.05) {
+    out << x << " " << -0.5 * std::expint(-kRb * kRb / (4.0 * kK / kC * std::exp(x) * ts)) << "\n";
+  }
+  return path;
+}
+
+std::vector<double> deck() {
+  return {1,    kH,   0,    kRb,  0.016, 0.013, 0.03, kK * 3.6, kC / 1000, 5.4,  1500, 1.44,
+          0.0015, 1,  25,   4.19, 2.16,  1000,  4.68, 0,        0,         4.19, 2.16, 1000,
+          4.68, 10,   24,   7,    4,     24,    7,    4,        20,        1,    30};
+}
+
+// A long history at the largest counts the aggregation keeps: 47, 13, 7 and 999 values.
+struct LongHistory {
+  AggregationBlocks blocks{{24, 7, 4}, {24, 7, 4}};
+  AggregationCounts counts{47, 13, 7, 999};
+  LoadLevels levels;
+  GFunctionTable table;
+  StepResponse response;
+
+  LongHistory() {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> load(-4000.0, 6000.0);
+    for (int l = 0; l < 4; ++l) {
+      for (int i = 0; i <= counts[l]; ++i) levels.q[l][i] = load(random);
+    }
+    for (double t = 1.0; t < 1.0e6; t *= 1.05) {
+      table.time.push_back(t);
+      table.value.push_back(std::log(t) + 2.0);
+    }
+    setUpSpline(table);
+    response.reset(&table, 1.0);
+  }
+};
+
+// The network of the deck above at its first step, as the component assembles it.
+NetworkInputs networkInputs(double history) {
+  std::array<double, kParameterCount> values{};
+  const auto d = deck();
+  std::copy(d.begin(), d.end(), values.begin());
+  const BoreholeParameters p = convertParameters(values);
+  const std::array<double, 2> inlet = {20.0, 18.0}, flow = {0.5, 0.5};
+  std::array<CircuitFlow, 2> circuits;
+  for (int c = 0; c < 2; ++c) circuits[c] = {flow[c], circuitProperties(p.fluid[c], inlet[c])};
+  NetworkInputs in;
+  in.levels = p.levels;
+  in.length = p.geometry.length;
+  in.timeStep = 3600.0;
+  in.massFlow = flow;
+  in.specificHeat = {circuits[0].fluid.specificHeat, circuits[1].fluid.specificHeat};
+  in.inletTemperature = inlet;
+  in.coefficients = BHRESIST(p.geometry, p.materials, circuits, p.capacityMultiplier);
+  in.groundConductivity = p.materials.groundConductivity;
+  in.stepResponse = cylinderSourceG(1.0, {p.materials.groundConductivity, p.groundCapacity,
+                                          p.geometry.boreholeRadius, p.geometry.length});
+  in.historyTemperature = history;
+  return in;
+}
+
+LevelTemperatures uniform(double t) {
+  LevelTemperatures p;
+  for (auto& level : p) level.fill(t);
+  return p;
+}
+
+// The first iteration of a step: aggregation, superposition over the long history, properties,
+// resistances, and the network's assembly and solution.
+void BM_ModelStepLongHistory(benchmark::State& state) {
+  useOneLapackThread();
+  LongHistory h;
+  NetworkWorkspace workspace;
+  NetworkSolution solution;
+  const LevelTemperatures previous = uniform(12.0);
+  for (auto _ : state) {
+    AggregationCounts counts = h.counts;
+    counts[0] = 46;  // the step's slot opens without moving a block, as in most steps
+    aggregationStep(counts, h.levels, h.blocks);
+    const double s = superposedHistory(counts, h.levels, h.blocks, 2 * 3.14159 * kH * kK, h.response);
+    NetworkInputs in = networkInputs(10.0 + s);
+    benchmark::DoNotOptimize(solveNodeNetwork(in, previous, workspace, solution));
+    benchmark::DoNotOptimize(solution.groundHeat);
+  }
+}
+BENCHMARK(BM_ModelStepLongHistory)->Unit(benchmark::kMillisecond);
+
+// The step without the factorisation and inversion: aggregation, superposition over the long
+// history, properties, resistances, and the assembly of the full-size matrix.
+void BM_StepWithoutLapack(benchmark::State& state) {
+  LongHistory h;
+  NetworkWorkspace workspace;
+  const LevelTemperatures previous = uniform(12.0);
+  for (auto _ : state) {
+    AggregationCounts counts = h.counts;
+    counts[0] = 46;
+    aggregationStep(counts, h.levels, h.blocks);
+    const double s = superposedHistory(counts, h.levels, h.blocks, 2 * 3.14159 * kH * kK, h.response);
+    assembleNetwork(networkInputs(10.0 + s), previous, workspace);
+    benchmark::DoNotOptimize(workspace.matrix.data());
+  }
+}
+BENCHMARK(BM_StepWithoutLapack)->Unit(benchmark::kMillisecond);
+
+// The same matrix factorised and inverted, nothing else.
+void BM_FactoriseAndInvertOnly(benchmark::State& state) {
+  useOneLapackThread();
+  NetworkWorkspace workspace;
+  assembleNetwork(networkInputs(10.0), uniform(12.0), workspace);
+  const std::vector<double> assembled = workspace.matrix;
+  const int n = networkOrder(20), lda = kMatrixDimension, lwork = kInverseWorkLength;
+  for (auto _ : state) {
+    state.PauseTiming();
+    workspace.matrix = assembled;
+    state.ResumeTiming();
+    int info = 0;
+    dgetrf_(&n, &n, workspace.matrix.data(), &lda, workspace.pivots.data(), &info);
+    dgetri_(&n, workspace.matrix.data(), &lda, workspace.pivots.data(), workspace.work.data(), &lwork, &info);
+    benchmark::DoNotOptimize(workspace.matrix.data());
+  }
+}
+BENCHMARK(BM_FactoriseAndInvertOnly)->Unit(benchmark::kMillisecond);
+
+// One time step of ROZE246 through the kernel: the first iteration and the end of the step.
+void BM_Roze246TimeStep(benchmark::State& state) {
+  zoq::testkit::Harness h(0.0, 1.0e5, 1.0);
+  h.assign(30, lineSourceFile());
+  h.addQueryUnit(1, 246, ROZE246, deck(), {20.0, 1800.0, 18.0, 1800.0});
+  if (!h.initialize()) {
+    state.SkipWithError(h.messages().front().text.c_str());
+    return;
+  }
+  for (auto _ : state) h.step();
+}
+BENCHMARK(BM_Roze246TimeStep)->Unit(benchmark::kMillisecond);
+
+}  // namespace

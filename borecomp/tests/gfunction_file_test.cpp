@@ -1,0 +1,68 @@
+#include "gfunction_file.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace borecomp {
+namespace {
+
+GFunctionFile readText(const std::string& text) {
+  std::istringstream in(text);
+  return readGFunctionRecords([&](std::string& line) { return static_cast<bool>(std::getline(in, line)); });
+}
+
+TEST(GFunctionFileTest, ReadsListDirectedReals) {
+  struct Case {
+    const char* token;
+    std::optional<double> value;
+  };
+  const Case cases[] = {{"1.5", 1.5},     {"-2", -2.0},       {"+3.", 3.0},     {".5", 0.5},
+                        {"1.0D+02", 100.0}, {"2.5d-1", 0.25}, {"1q2", 100.0},  {"-1.5E3", -1500.0},
+                        {"abc", {}},      {"0x10", {}},       {"inf", {}},      {"nan", {}},
+                        {"1.0E", {}},     {"1..2", {}},       {"+", {}},        {".", {}},
+                        {"2e3x", {}}};
+  for (const auto& c : cases) EXPECT_EQ(parseListDirectedReal(c.token), c.value) << c.token;
+}
+
+// Blanks, commas and tabs separate; a D exponent; a blank line gives no values; a read goes on to
+// the next line for its second value and drops the rest of a line; a text line ends the reading.
+TEST(GFunctionFileTest, FixtureFileReadsUpToItsTextLine) {
+  std::ifstream in(ZOQ_SOURCE_DIR "/borecomp/tests/data/gfunction_small.txt");
+  ASSERT_TRUE(in);
+  const GFunctionFile file =
+      readGFunctionRecords([&](std::string& line) { return static_cast<bool>(std::getline(in, line)); });
+  const std::vector<std::pair<double, double>> expected = {{-2.0, 1.5}, {-1.5, 2.0}, {-1.0, 2.5},
+                                                           {-0.5, 3.0}, {0.0, 3.5},  {1.0, 4.0}};
+  ASSERT_EQ(file.records.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(file.records[i].logTime, expected[i].first) << i;
+    EXPECT_EQ(file.records[i].g, expected[i].second) << i;
+  }
+  EXPECT_EQ(file.lastLogTime, 1.0);
+}
+
+TEST(GFunctionFileTest, LastTimeReadCountsAFailedRecordsFirstValue) {
+  struct Case {
+    const char* text;
+    std::size_t records;
+    std::optional<double> lastLogTime;
+  };
+  const Case cases[] = {
+      {"", 0, {}},
+      {"\n\n", 0, {}},
+      {"1 2\r\n3 4\r\n", 2, 3.0},
+      {"1 2\n5.0 abc\n", 1, 5.0},
+      {"1 2\n6.0\n", 1, 6.0},
+      {"text first\n1 2\n", 0, {}},
+  };
+  for (const auto& c : cases) {
+    const GFunctionFile file = readText(c.text);
+    EXPECT_EQ(file.records.size(), c.records) << c.text;
+    EXPECT_EQ(file.lastLogTime, c.lastLogTime) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace borecomp
