@@ -23,6 +23,9 @@ inline QString CurrentDeckName;
 // The output files that the open deck's ASSIGN statements name.
 inline QStringList AssignedFiles;
 
+// The program's version, printed in the first page header; the About box sets it.
+inline QString VersionText;
+
 // Where the settings file lives.
 inline constexpr const char* SettingsFileName = "ZOQEdit.DFT";
 // Where the recent-file list lives.
