@@ -161,7 +161,7 @@ void ZoqShellForm::buildMenus() {
 
 void ZoqShellForm::applyMarkupRunMenus() {
   QApplication::setApplicationName(QStringLiteral("ZOQSED"));
-  setWindowTitle(QApplication::applicationFilePath());
+  setWindowTitle(ExecutablePath);
   item("ZOQEditHelp")->setText(QStringLiteral("ZOQSED Help"));
   item("AboutZOQSHELL1")->setText(QStringLiteral("About ZOQSED"));
   for (const char* name : {"New1", "Setup1", "N10"}) fileMenu_->removeAction(item(name));
@@ -233,6 +233,9 @@ QMdiSubWindow* ZoqShellForm::addChild(ChildWindow* child) {
   window->setWindowTitle(child->windowTitle());
   connect(child, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
   child->show();
+  // A new window takes two thirds of the frame, as a document window of an MDI program does.
+  const QSize area = mdi_->viewport()->size();
+  if (area.width() > 300 && area.height() > 200) window->resize(area.width() * 2 / 3, area.height() * 2 / 3);
   window->show();
   mdi_->setActiveSubWindow(window);
   return window;

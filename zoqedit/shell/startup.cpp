@@ -25,6 +25,7 @@ QString ExecutablePathFromArgv0(const QString& argv0) {
 
 std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, const QString& firstArgument) {
   ZOQSEDMode = MarkupRunModeFor(executablePath);
+  ExecutablePath = executablePath;
   ProgramFolder = ProgramFolderFor(executablePath);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QApplication::setApplicationName(QStringLiteral("ZOQEDIT"));

@@ -8,7 +8,8 @@ namespace zoqedit {
 
 // True in markup-run mode (the program shows ZOQSED forms only), False in editor mode.
 inline bool ZOQSEDMode = false;
-// The folder of the executable, without a trailing separator.
+// The executable as it was started, and its folder without a trailing separator.
+inline QString ExecutablePath;
 inline QString ProgramFolder;
 
 // 0 success, 100 an error already shown to the user, otherwise an input/output code.

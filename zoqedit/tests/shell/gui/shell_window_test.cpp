@@ -144,6 +144,7 @@ TEST_F(ShellStart, MarkupRunModeMenusAndProjectDeck) {
                          "About ZOQSED", "&Cascade"}));
   EXPECT_EQ(shell.item("ZOQEditHelp")->text(), "ZOQSED Help");
   EXPECT_EQ(shell.item("AboutZOQSHELL1")->text(), "About ZOQSED");
+  EXPECT_EQ(shell.windowTitle(), dir.filePath("Project"));
   EXPECT_FALSE(shell.item("SIUnits")->isChecked());
   EXPECT_TRUE(shell.item("EngUnits")->isChecked());
   // The recent files start below the eighth File item.
