@@ -36,6 +36,14 @@ std::uint32_t ValueFromColor(const QColor& c) {
          static_cast<std::uint32_t>(c.blue()) << 16;
 }
 
+QList<QColor> MarkupColourWords() {
+  static const std::uint32_t values[14] = {0x000000, 0x0000FF, 0xFF0000, 0x008000, 0x808080, 0x800080, 0xFFFF00,
+                                           0x00FFFF, 0xC0C0C0, 0x800000, 0xFF00FF, 0x00FF00, 0xFFFFFF, 0xFFFFFF};
+  QList<QColor> colours;
+  for (std::uint32_t v : values) colours.append(ColorFromValue(v));
+  return colours;
+}
+
 ColorShape::ColorShape(QWidget* parent) : QWidget(parent) {
   setFixedSize(40, 20);
   setCursor(Qt::PointingHandCursor);

@@ -23,6 +23,11 @@ namespace zoqedit {
 
 class ColorShape;
 
+// The colours of the markup's colour words, in the order of its table read down each column:
+// black, red, blue, green, gray, purple, aqua, yellow, silver, navy, fuchsia, lime, white, and
+// white again for "DEF".
+QList<QColor> MarkupColourWords();
+
 class SetupDialog : public QDialog {
   Q_OBJECT
  public:
@@ -30,8 +35,8 @@ class SetupDialog : public QDialog {
 
   // The open child windows, for unit conversion and recolouring.
   std::function<QList<ChildWindow*>()> childWindows = [] { return QList<ChildWindow*>(); };
-  // The custom colours the colour dialog offers (the colour words of the ZOQSED forms).
-  std::function<QList<QColor>()> customColors = [] { return QList<QColor>(); };
+  // The custom colours the colour dialog offers: the 14 colour words of the ZOQSED markup.
+  std::function<QList<QColor>()> customColors = MarkupColourWords;
 
   // The picture of link button n (1 to 4) and of the button without a link (0).
   QIcon linkButtonIcon(int n) const;

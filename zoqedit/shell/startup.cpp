@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
 #include <QStandardPaths>
 
 #include "shell/about_box.h"
@@ -41,6 +43,7 @@ std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, cons
   program->setup->childWindows = [&shell] { return shell.childWindows(); };
   SetupDlg = program->setup;
   program->about = new AboutBox(&shell);
+  QApplication::setWindowIcon(QIcon(program->about->Sun->pixmap()));
   shell.setDialogs(program->setup, program->about);
   QApplication::restoreOverrideCursor();
 

@@ -36,8 +36,9 @@ class FakeInteraction : public UserInteraction {
     return nextFile;
   }
   QString existingDirectory(QWidget*, const QString&, const QString&) override { return nextFile; }
-  std::optional<QColor> chooseColor(QWidget*, const QColor& initial, const QList<QColor>&) override {
+  std::optional<QColor> chooseColor(QWidget*, const QColor& initial, const QList<QColor>& custom) override {
     colorInitials.push_back(initial);
+    customColors = custom;
     return nextColor;
   }
   int runModal(QDialog& dialog) override {
@@ -53,6 +54,7 @@ class FakeInteraction : public UserInteraction {
   QString nextFile;
   std::optional<QColor> nextColor;
   std::vector<QColor> colorInitials;
+  QList<QColor> customColors;
   QStringList modalTitles;
   std::function<void(QDialog&)> onModal;
   int modalResult = QDialog::Accepted;

@@ -194,6 +194,9 @@ TEST_F(SetupDialogTest, ColourShapesTakeTheChosenColour) {
   dialog.Color1BoxMouseDown(2);
   EXPECT_EQ(user.colorInitials.back(), QColor(0, 0xFF, 0));
   EXPECT_EQ(dialog.ColorBox[1]->color(), QColor(10, 20, 30));
+  ASSERT_EQ(user.customColors.size(), 14);
+  EXPECT_EQ(user.customColors[1], QColor(Qt::red));
+  EXPECT_EQ(user.customColors[9], QColor(0, 0, 0x80));  // navy
   user.nextColor.reset();  // cancelled
   dialog.Color1BoxMouseDown(3);
   EXPECT_EQ(dialog.ColorBox[2]->color(), QColor(0, 0, 0xFF));
