@@ -55,7 +55,7 @@ void ZoqShellForm::ReadaFile(const QString& FileName) {
       return;
     }
     auto* child = new TextChild(ext == ".DCK" ? WindowKind::DeckEditor : WindowKind::OtherText);
-    child->FileName = name;
+    child->setFileName(name);
     child->editor()->setPlainText(QString::fromLocal8Bit(file.readAll()));
     child->setWindowTitle(name);
     EditForm = child;
