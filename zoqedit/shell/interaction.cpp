@@ -103,4 +103,6 @@ MessageAnswer ShowMessageBox(const QString& Msg, int Kind, bool Beep) {
 
 void SoundBeep() { Interaction().beep(); }
 
+bool CtrlKeyDown() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }
+
 }  // namespace zoqedit
