@@ -137,14 +137,17 @@ std::vector<SimulationUnit> addUnits(const RunPlan& plan, const std::vector<kern
       ResolvedSource rs;
       rs.kind = inputs[j].kind;
       rs.initial = plan.units[i].initialValues[j];
+      kernel::InputSource code_source;  // what the kernel's unit-code check of connections compares
       if (rs.kind == InputSource::Kind::Output) {
         rs.unit = k.findUnit(inputs[j].unit);
         rs.output = inputs[j].output;
+        code_source = {inputs[j].unit, inputs[j].output};
       } else if (rs.kind == InputSource::Kind::Name) {
         rs.value = expressions.find(inputs[j].name);
         rs.readsOutputs = expressions.dependsOnOutputs(inputs[j].name);
       }
       units[i].sources.push_back(rs);
+      units[i].unit->inputSources.push_back(code_source);
     }
   }
   return units;
