@@ -44,6 +44,13 @@ struct Counts {
   int outputCount() const { return std::max(0, NF + kFixedOutputs); }
   // Fluid start and end, soil start, a reserved block of NF and soil end.
   int storedCount() const { return std::max(0, 3 * NF + 2 * declaredRings() * NA * NC); }
+  // The counts as the first call declares them. A count far beyond its limit, which its check has
+  // reported, is taken as one beyond the limit, so that the sizes cannot overflow and stay ones the
+  // kernel can hold; counts up to one beyond their limits are declared as they are.
+  Counts forDeclarations() const {
+    const auto bound = [](int count, int limit) { return std::clamp(count, -(limit + 1), limit + 1); };
+    return {bound(NF, kMaxFluidNodes), bound(NR, kMaxRings), bound(NA, kMaxAxialSegments), bound(NC, kMaxSectors)};
+  }
   // Within the limits of the static arrays: the first-call checks have reported anything else.
   bool withinLimits() const {
     return NF >= 1 && NF <= kMaxFluidNodes && NR <= kMaxRings && NA >= 1 && NA <= kMaxAxialSegments &&

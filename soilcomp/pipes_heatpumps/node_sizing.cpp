@@ -37,8 +37,9 @@ class Series {
 
 double term(const NodeSeries& series, int i) { return series.firstSize * integerPower(series.multiplier, i - 1); }
 
+// A first slot before SIZE(1) would write outside the caller's array: it fails like one past the end.
 bool startFails(const NodeSeries& series, int maxn, int firstSlot) {
-  return firstSlot >= maxn || series.span <= 0;
+  return firstSlot < 1 || firstSlot >= maxn || series.span <= 0;
 }
 
 // Steps 1 and 2 shared by the small-to-large and large-to-small rows: the geometric series up to the

@@ -4,7 +4,8 @@
 // The size array is the caller's SIZE(1..MAXN): `size[0]` is SIZE(1) and MAXN is `size.size()`.
 // `firstSlot` is ISTART, the 1-based slot that receives the first size written. A caller fills
 // one array in segments by passing, as the next first slot, the slot after those already filled.
-// On failure (`errorFlag` 1) neither the count nor the sizes may be used.
+// On failure (`errorFlag` 1) neither the count nor the sizes may be used; a first slot below 1 or
+// not below MAXN fails before anything is written.
 #pragma once
 
 #include <span>

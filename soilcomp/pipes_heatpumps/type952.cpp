@@ -24,8 +24,9 @@ class BuriedPipe {
  public:
   void firstCall(const frame::CallContext&) {
     readCountParameters();
-    const Counts counts = countsFrom(values());
-    frame::reportBadParameters(countChecks(counts));
+    const Counts read = countsFrom(values());
+    frame::reportBadParameters(countChecks(read));
+    const Counts counts = read.forDeclarations();
     frame::declareSizes({.parameters = counts.parameterCount(),
                          .inputs = kInputs,
                          .outputs = counts.outputCount(),

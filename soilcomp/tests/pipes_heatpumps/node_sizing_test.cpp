@@ -107,6 +107,19 @@ TEST(NodeSizing, BadSpanOrFirstSlotFailsWithoutWriting) {
   }
 }
 
+TEST(NodeSizing, AFirstSlotBeforeTheArrayFailsWithoutWriting) {
+  using namespace soilcomp;
+  // The routine sees slots 1..10; the guard cells around them are the caller's other data.
+  for (Routine routine : {NODE_SMALLTOLARGE, NODE_LARGETOSMALL, NODE_SMALLTOSMALL, NODE_HALFSLAB}) {
+    for (int firstSlot : {0, -1}) {
+      std::vector<double> memory(14, kUntouched);
+      const NodeSizing r = routine({0.1, 2, 0.9}, std::span<double>(memory.data() + 2, 10), firstSlot);
+      EXPECT_EQ(r.errorFlag, 1) << firstSlot;
+      EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](double v) { return v == kUntouched; })) << firstSlot;
+    }
+  }
+}
+
 // Growing series over a range of first sizes, multipliers and spans.
 std::vector<NodeSeries> growingSeries() {
   std::vector<NodeSeries> all;

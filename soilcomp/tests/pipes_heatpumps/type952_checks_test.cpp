@@ -107,6 +107,37 @@ TEST(BuriedPipeChecks, BadFluidCountsStillDeclareSizesTheKernelCanTake) {
   }
 }
 
+TEST(BuriedPipeChecks, CountsFarBeyondTheirLimitsDeclareSizesJustBeyond) {
+  // A count far beyond its limit is declared as one more than the limit: the sizes stay ones the
+  // kernel can hold and their products cannot overflow.
+  struct Case {
+    double NF, NR, NA, NC;
+    int parameters, outputs, stored;
+  };
+  const std::vector<Case> cases = {
+      {10, 0, 1e6, 20, 25, 21, 30 + 2 * 100 * 101 * 20},
+      {10, 0, -1e6, 4, 25, 21, 0},
+      {1e10, 5, 5, 4, 27, 1001 + 11, 3 * 1001 + 2 * 5 * 5 * 4},
+      {10, 1e12, 5, 4, 22 + 101, 21, 30 + 2 * 101 * 5 * 4},
+      {10, 5, 5, -1e8, 27, 21, 0},
+  };
+  for (const Case& c : cases) {
+    Harness h(0, 10, 1);
+    Deck deck;
+    deck.counts(c.NF, c.NR, c.NA, c.NC);
+    auto& unit = addPipe(h, 1, deck);
+    h.signVersions();
+    h.firstCalls();
+    SCOPED_TRACE(testing::Message() << c.NF << " " << c.NR << " " << c.NA << " " << c.NC);
+    EXPECT_EQ(unit.declaredParameters, c.parameters);
+    EXPECT_EQ(unit.declaredOutputs, c.outputs);
+    EXPECT_EQ(static_cast<int>(unit.staticStore.size()), c.stored);
+    EXPECT_EQ(static_cast<int>(unit.outputUnits.size()), c.outputs);
+    // Only the checks' own reports: the kernel has nothing to say about the declarations.
+    EXPECT_EQ(reports(h).size(), h.messages().size());
+  }
+}
+
 TEST(BuriedPipeChecks, EachValueAtTheStartTime) {
   struct Case {
     int index;
