@@ -39,7 +39,7 @@ double pressureDrop(double reynolds, const CircuitFlow& circuit, const BoreholeG
       8.0 * std::pow(std::pow(8.0 / reynolds, 12) + std::pow(a + b, -1.5), 0.08333333333333333);
   const double velocity =
       circuit.massFlow / (circuit.fluid.density * kPi * (g.pipeInnerRadius * g.pipeInnerRadius));
-  return friction * circuit.fluid.density * g.length * velocity * velocity / (2.0 * g.pipeInnerRadius * 1000.0);
+  return friction * circuit.fluid.density * g.length * (velocity * velocity) / (2.0 * g.pipeInnerRadius * 1000.0);
 }
 
 }  // namespace

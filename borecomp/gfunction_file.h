@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace borecomp {
@@ -22,14 +21,11 @@ struct GFunctionFile {
   std::optional<double> lastLogTime;
 };
 
-// One real as a list-directed read takes it: digits with an optional point and an optional
-// exponent of E, D or Q. Anything else (a word, a hexadecimal form, "inf") is not a real.
-std::optional<double> parseListDirectedReal(std::string_view token);
-
-// Reads records from `nextLine` (false at the end). Values are separated by blanks, tabs or
-// commas; a read takes values from as many lines as it needs (a blank line gives none) and drops
-// what is left of its last line; reading ends at the first read that meets the end or a value
-// that is not a real.
+// Reads records from `nextLine` (false at the end), each as a list-directed read of two reals
+// through the run-time layer: a read takes values from as many lines as it needs (a blank line
+// gives none) and drops what is left of its last line; a slash ends a read early and a null value
+// leaves its value as the previous read gave it. Reading ends at the first read that meets the
+// end of the file or a value that is not a finite real.
 GFunctionFile readGFunctionRecords(const std::function<bool(std::string&)>& nextLine);
 
 }  // namespace borecomp

@@ -20,7 +20,7 @@ double diffusivity(const GroundForGFunction& ground) { return ground.conductivit
 }  // namespace
 
 double characteristicTime(const GroundForGFunction& ground) {
-  return ground.boreholeLength * ground.boreholeLength / (9.0 * diffusivity(ground));
+  return ground.boreholeLength * ground.boreholeLength / (9.0 * ground.conductivity / ground.heatCapacity);
 }
 
 double cylinderSourceG(double hours, const GroundForGFunction& ground) {

@@ -21,7 +21,7 @@ struct GroundForGFunction {
   double boreholeLength = 0;  // m
 };
 
-// ts = H^2 / (9 alpha), seconds.
+// ts = H^2 / (9 KGND / CGND), seconds.
 double characteristicTime(const GroundForGFunction& ground);
 
 // g of the infinite cylinder source at t hours (the series below Fo = 6.124633, else the asymptote).

@@ -145,6 +145,27 @@ TEST(BoreholeResistancesTest, PressureDropMatchesClassicFrictionLaws) {
   }
 }
 
+// The friction factor of the whole regime range, with the velocity squared before it multiplies:
+// fD rho HBH v^2 / (2 RPI 1000), the sixteenth powers by four squarings.
+TEST(BoreholeResistancesTest, PressureDropTakesTheSquaredVelocity) {
+  const BoreholeGeometry g = typicalGeometry();
+  auto sixteenth = [](double x) {
+    const double x4 = (x * x) * (x * x), x8 = x4 * x4;
+    return x8 * x8;
+  };
+  for (double massFlow : {0.01, 0.1, 0.25, 0.3, 0.5, 0.7}) {
+    const CircuitFlow circuit = waterAt(massFlow);
+    const double re = 2.0 * massFlow / (0.0013 * 3.14159265 * 0.013);
+    const double e = 1.5e-6 / (2.0 * 0.013);
+    const double a = sixteenth(2.457 * std::log(1.0 / (std::pow(7.0 / re, 0.9) + 0.27 * e)));
+    const double b = sixteenth(37530.0 / re);
+    const double fd = 8.0 * std::pow(std::pow(8.0 / re, 12) + std::pow(a + b, -1.5), 0.08333333333333333);
+    const double v = massFlow / (1000.0 * 3.14159265 * (0.013 * 0.013));
+    EXPECT_EQ(pipeFlow(circuit, g, 2.5).pressureDrop, fd * 1000.0 * 100.0 * (v * v) / (2.0 * 0.013 * 1000.0))
+        << massFlow;
+  }
+}
+
 TEST(BoreholeResistancesTest, PipeResistanceAndFluidCapacity) {
   const BoreholeGeometry g = typicalGeometry();
   const BoreholeMaterials m = typicalMaterials();

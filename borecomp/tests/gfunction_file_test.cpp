@@ -13,6 +13,7 @@ GFunctionFile readText(const std::string& text) {
   return readGFunctionRecords([&](std::string& line) { return static_cast<bool>(std::getline(in, line)); });
 }
 
+// A record whose first value is the token: read with it, or not read at all.
 TEST(GFunctionFileTest, ReadsListDirectedReals) {
   struct Case {
     const char* token;
@@ -23,7 +24,13 @@ TEST(GFunctionFileTest, ReadsListDirectedReals) {
                         {"abc", {}},      {"0x10", {}},       {"inf", {}},      {"nan", {}},
                         {"1.0E", {}},     {"1..2", {}},       {"+", {}},        {".", {}},
                         {"2e3x", {}}};
-  for (const auto& c : cases) EXPECT_EQ(parseListDirectedReal(c.token), c.value) << c.token;
+  for (const auto& c : cases) {
+    const GFunctionFile file = readText(std::string(c.token) + " 7\n");
+    ASSERT_EQ(file.records.size(), c.value ? 1u : 0u) << c.token;
+    if (c.value) {
+      EXPECT_EQ(file.records[0].logTime, *c.value) << c.token;
+    }
+  }
 }
 
 // Blanks, commas and tabs separate; a D exponent; a blank line gives no values; a read goes on to
@@ -60,6 +67,37 @@ TEST(GFunctionFileTest, LastTimeReadCountsAFailedRecordsFirstValue) {
   for (const auto& c : cases) {
     const GFunctionFile file = readText(c.text);
     EXPECT_EQ(file.records.size(), c.records) << c.text;
+    EXPECT_EQ(file.lastLogTime, c.lastLogTime) << c.text;
+  }
+}
+
+// A read takes two values: a slash ends it early and a null value (two commas, a comma first, r*)
+// leaves its value as the previous record had it; r*c gives r values; what a read does not need of
+// its last line is not looked at.
+TEST(GFunctionFileTest, SlashRepeatsAndNullsAsAListDirectedRead) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<double, double>> records;
+    std::optional<double> lastLogTime;
+  };
+  const Case cases[] = {
+      {"1 2\n3 /\n5 6\n", {{1, 2}, {3, 2}, {5, 6}}, 5.0},
+      {"1 2\n3 4 / 9 9\n", {{1, 2}, {3, 4}}, 3.0},
+      {"1 2\n/\n", {{1, 2}, {1, 2}}, 1.0},
+      {"2*0.5\n", {{0.5, 0.5}}, 0.5},
+      {"1 2\n3*4.5\n", {{1, 2}, {4.5, 4.5}}, 4.5},
+      {"1 2\n3,,9\n", {{1, 2}, {3, 2}}, 3.0},
+      {"1 2\n,7\n", {{1, 2}, {1, 7}}, 1.0},
+      {"1 2\n2*\n", {{1, 2}, {1, 2}}, 1.0},
+      {"1 2\n3,\n4\n", {{1, 2}, {3, 4}}, 3.0},
+      {"1 2 abc\n3 4\n", {{1, 2}, {3, 4}}, 3.0},
+      {"1 2\n3 0*4\n", {{1, 2}}, 3.0},
+  };
+  for (const auto& c : cases) {
+    const GFunctionFile file = readText(c.text);
+    std::vector<std::pair<double, double>> records;
+    for (const auto& r : file.records) records.emplace_back(r.logTime, r.g);
+    EXPECT_EQ(records, c.records) << c.text;
     EXPECT_EQ(file.lastLogTime, c.lastLogTime) << c.text;
   }
 }

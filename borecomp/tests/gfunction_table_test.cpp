@@ -49,6 +49,19 @@ TEST(GFunctionTableTest, ShortTimePointsLieAtTheStepsBelowHundredHours) {
   }
 }
 
+// ts = H^2 / (9 KGND / CGND), nine times the conductivity first: for the example deck's ground,
+// taking the diffusivity first gives a time one unit in the last place longer.
+TEST(GFunctionTableTest, CharacteristicTimeDividesNineTimesTheConductivityByTheCapacity) {
+  struct Case {
+    GroundForGFunction ground;
+    double expected;
+  };
+  const Case cases[] = {{{8.64 / 3.6, 2.3e6, 0.055, 120.0}, 120.0 * 120.0 / (9.0 * (8.64 / 3.6) / 2.3e6)},
+                        {{2.5, 2.2e6, 0.055, 100.0}, 100.0 * 100.0 / (9.0 * 2.5 / 2.2e6)},
+                        {{1.0, 1024.0, 0.055, 56.25}, 360000.0}};
+  for (const auto& c : cases) EXPECT_EQ(characteristicTime(c.ground), c.expected) << c.ground.conductivity;
+}
+
 TEST(GFunctionTableTest, ShortTimeResponseFollowsTheCylinderSource) {
   const GroundForGFunction ground{2.5, 2.2e6, 0.055, 100.0};
   const double perHour = 2.5 / 2.2e6 * 3600.0 / (0.055 * 0.055);

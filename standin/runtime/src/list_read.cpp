@@ -61,22 +61,31 @@ std::optional<double> parseReal(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
-std::optional<std::vector<double>> readListDirected(std::string_view line, std::string* error) {
-  std::vector<double> values;
-  auto fail = [&](const std::string& what) -> std::optional<std::vector<double>> {
-    if (error) *error = what;
-    return std::nullopt;
+// The items of a line up to its end, its slash or its first fault. A null value is an empty item,
+// or a fault with its sentence when `nullsAreFaults`.
+ListItems scanItems(std::string_view line, bool nullsAreFaults) {
+  ListItems items;
+  auto fail = [&](const std::string& what) {
+    items.fault = what;
+    return items;
   };
   std::size_t i = 0;
   int position = 0;        // of the value being read, from 1
   for (;;) {
     while (i < line.size() && isBlank(line[i])) ++i;
-    if (i >= line.size() || line[i] == '/') break;
+    if (i >= line.size()) break;
+    if (line[i] == '/') {
+      items.endedBySlash = true;
+      break;
+    }
     ++position;
     // Commas after values are taken with them: a comma here follows another or starts the line.
-    if (line[i] == ',') return fail("value " + std::to_string(position) + " is empty (a null value)");
+    if (line[i] == ',') {
+      if (nullsAreFaults) return fail("value " + std::to_string(position) + " is empty (a null value)");
+      items.values.emplace_back();
+      ++i;
+      continue;
+    }
     const std::size_t start = i;
     while (i < line.size() && !isBlank(line[i]) && line[i] != ',' && line[i] != '/') ++i;
     std::string_view token = line.substr(start, i - start);
@@ -91,20 +100,39 @@ std::optional<std::vector<double>> readListDirected(std::string_view line, std::
         return fail("\"" + std::string(token) + "\" (value " + std::to_string(position) + ") has a bad repeat count");
       }
       token = token.substr(star + 1);
-      if (token.empty()) return fail("\"" + std::string(line.substr(start, i - start)) + "\" (value " +
-                                     std::to_string(position) + ") stands for null values");
       repeats = static_cast<std::size_t>(r);
     }
-    const auto value = parseReal(token);
-    if (!value) {
+    std::optional<double> value;
+    if (token.empty()) {
+      if (nullsAreFaults) {
+        return fail("\"" + std::string(line.substr(start, i - start)) + "\" (value " + std::to_string(position) +
+                    ") stands for null values");
+      }
+    } else if (!(value = parseReal(token))) {
       return fail("\"" + std::string(line.substr(start, i - start)) + "\" (value " + std::to_string(position) +
                   ") is not a number");
     }
-    values.insert(values.end(), repeats, *value);
+    items.values.insert(items.values.end(), repeats, value);
     // A comma that follows the value, after blanks, is its separator and no null value.
     while (i < line.size() && isBlank(line[i])) ++i;
     if (i < line.size() && line[i] == ',') ++i;
   }
+  return items;
+}
+
+}  // namespace
+
+ListItems readListItems(std::string_view line) { return scanItems(line, false); }
+
+std::optional<std::vector<double>> readListDirected(std::string_view line, std::string* error) {
+  ListItems items = scanItems(line, true);
+  if (items.fault) {
+    if (error) *error = *items.fault;
+    return std::nullopt;
+  }
+  std::vector<double> values;
+  values.reserve(items.values.size());
+  for (const auto& value : items.values) values.push_back(*value);
   return values;
 }
 

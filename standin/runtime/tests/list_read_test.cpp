@@ -46,5 +46,29 @@ TEST(ListReadErrors, NameTheValueAndItsPosition) {
   EXPECT_FALSE(readListDirected("x"));  // without a place for the text
 }
 
+// As a read of variables meets a line: nulls are empty items, a slash is noted, and a fault keeps the
+// items before it.
+TEST(ListItems, NullsSlashAndTheItemsBeforeAFault) {
+  const std::optional<double> null;
+  struct Case {
+    const char* line;
+    std::vector<std::optional<double>> items;
+    bool slash;
+    bool fault;
+  };
+  for (const Case& c : {Case{"1,,2", {1.0, null, 2.0}, false, false}, Case{",1", {null, 1.0}, false, false},
+                        Case{" , ,", {null, null}, false, false}, Case{"2* 3", {null, null, 3.0}, false, false},
+                        Case{"2*1.5,", {1.5, 1.5}, false, false}, Case{"1 /", {1.0}, true, false},
+                        Case{"/", {}, true, false}, Case{"1 2, / x", {1.0, 2.0}, true, false},
+                        Case{"", {}, false, false}, Case{"1 2 abc 4", {1.0, 2.0}, false, true},
+                        Case{"1,,x", {1.0, null}, false, true}, Case{"0*1 2", {}, false, true}}) {
+    const ListItems items = readListItems(c.line);
+    EXPECT_EQ(items.values, c.items) << c.line;
+    EXPECT_EQ(items.endedBySlash, c.slash) << c.line;
+    EXPECT_EQ(items.fault.has_value(), c.fault) << c.line;
+  }
+  EXPECT_NE(readListItems("1 abc").fault.value_or("").find("\"abc\" (value 2)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zoq::rt

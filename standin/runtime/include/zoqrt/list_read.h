@@ -15,4 +15,14 @@ namespace zoq::rt {
 // repeat gives nullopt and, when `error` is given, a sentence naming the value and its position.
 std::optional<std::vector<double>> readListDirected(std::string_view line, std::string* error = nullptr);
 
+// The same line as a read of a list of variables meets it: every item in order, a null value as an
+// empty item (the read leaves its variable as it was); whether a slash ended the list; and, for a
+// value that is not a real or a bad repeat, the sentence above, with the items before it kept.
+struct ListItems {
+  std::vector<std::optional<double>> values;
+  bool endedBySlash = false;
+  std::optional<std::string> fault;
+};
+ListItems readListItems(std::string_view line);
+
 }  // namespace zoq::rt
