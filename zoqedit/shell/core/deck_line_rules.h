@@ -1,0 +1,53 @@
+#pragma once
+// How a deck line is coloured: its kind decides, and the settings give each kind a colour and a style.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zoq::edit {
+
+// The four kinds of deck text that the settings colour, in the order of their colour and style fields,
+// plus the plain text that keeps the editor's default look.
+enum class DeckLineKind { Markup = 0, DisabledMarkup = 1, Comment = 2, Keyword = 3, Plain = 4 };
+
+// A style index of the settings: 0 normal, 1 bold, 2 italic, 3 underline; anything else is normal.
+enum class DeckTextStyle { Normal, Bold, Italic, Underline };
+DeckTextStyle deckTextStyleFromIndex(std::int32_t index);
+
+// A colour as the settings keep it: red in the lowest byte, then green, then blue.
+struct SettingsColour {
+    std::uint32_t value = 0;
+    int red() const { return int(value & 0xFF); }
+    int green() const { return int((value >> 8) & 0xFF); }
+    int blue() const { return int((value >> 16) & 0xFF); }
+};
+
+struct DeckTextLook {
+    SettingsColour colour;
+    DeckTextStyle style = DeckTextStyle::Normal;
+};
+
+// The looks of the four coloured kinds, indexed by DeckLineKind (Plain has none).
+using DeckTextLooks = std::array<DeckTextLook, 4>;
+
+// Decides the kind of a line. Built once from the keyword list, so that colouring a long deck does no
+// allocation per line.
+class DeckLineRules {
+public:
+    explicit DeckLineRules(const QStringList& keywords);
+
+    DeckLineKind classify(QStringView line) const;
+
+private:
+    bool holdsKeyword(QStringView text) const;
+
+    // Keywords upper-cased (they are ASCII), bucketed by first letter for the substring scan.
+    std::array<std::vector<QString>, 128> byFirstLetter_;
+};
+
+}  // namespace zoq::edit
