@@ -1,6 +1,6 @@
 #include "shell/core/deck_editing.h"
 
-namespace zoq::edit {
+namespace zoqedit {
 
 CommentToggle toggleComment(const QStringList& lines)
 {
@@ -42,4 +42,4 @@ QString newDeckName(int windowNumber)
     return QStringLiteral("NoName") + QString::number(windowNumber) + QStringLiteral(".DCK");
 }
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace zoq::edit {
+namespace zoqedit {
 
 // The comment prefix that Comment puts at the very start of a line.
 inline constexpr char kCommentPrefix[] = "*\\";
@@ -36,4 +36,4 @@ QString changedFileQuestion(const QString& fileName);
 // New deck windows are named by a counter of every editor window made since the program started.
 QString newDeckName(int windowNumber);
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

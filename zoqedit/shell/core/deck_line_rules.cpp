@@ -1,6 +1,6 @@
 #include "shell/core/deck_line_rules.h"
 
-namespace zoq::edit {
+namespace zoqedit {
 
 DeckTextStyle deckTextStyleFromIndex(std::int32_t index)
 {
@@ -79,4 +79,4 @@ DeckLineKind DeckLineRules::classify(QStringView line) const
     return holdsKeyword(text) ? DeckLineKind::Keyword : DeckLineKind::Plain;
 }
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace zoq::edit {
+namespace zoqedit {
 
 // The four kinds of deck text that the settings colour, in the order of their colour and style fields,
 // plus the plain text that keeps the editor's default look.
@@ -50,4 +50,4 @@ private:
     std::array<std::vector<QString>, 128> byFirstLetter_;
 };
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

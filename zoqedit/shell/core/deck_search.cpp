@@ -1,6 +1,6 @@
 #include "shell/core/deck_search.h"
 
-namespace zoq::edit {
+namespace zoqedit {
 
 namespace {
 
@@ -97,4 +97,4 @@ ReplaceResult planReplace(const QString& text, TextRange selection, const QStrin
     return result;
 }
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

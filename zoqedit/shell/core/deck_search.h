@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace zoq::edit {
+namespace zoqedit {
 
 struct SearchOptions {
     bool matchCase = false;
@@ -48,4 +48,4 @@ struct ReplaceResult {
 ReplaceResult planReplace(const QString& text, TextRange selection, const QString& findText,
                           const QString& replaceText, SearchOptions options, bool all);
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -6,11 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace zoq::edit {
-
-QString decodeWindows1252(const QByteArray& bytes);
-// Characters that Windows-1252 cannot hold become "?".
-QByteArray encodeWindows1252(const QString& text);
+namespace zoqedit {
 
 // The lines of a file's bytes. A line break at the very end does not start another line.
 QStringList splitTextLines(const QByteArray& bytes);
@@ -29,4 +25,4 @@ TextFileResult writeTextLines(const QString& path, const QStringList& lines);
 // The first few lines of a file, for a look at its kind; fewer when the file is shorter or unreadable.
 QStringList readFirstLines(const QString& path, int count);
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -2,7 +2,7 @@
 
 #include "shell/core/result_files.h"
 
-namespace zoq::edit {
+namespace zoqedit {
 
 QString shortExtension(const QString& path)
 {
@@ -111,4 +111,4 @@ QString openDialogFilter(bool markupRunMode)
         "ZOQEdit table files|*.TBL|All files|*.*");
 }
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace zoq::edit {
+namespace zoqedit {
 
 // The extension of a file name from the last point of its file-name part on, upper-cased and cut to
 // four characters (".DCK"); empty when the file name has no point. Points in folder names do not count.
@@ -51,4 +51,4 @@ QStringList qtNameFilters(const QString& windowsFilter);
 
 QString openDialogFilter(bool markupRunMode);
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

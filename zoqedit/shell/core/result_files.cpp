@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace zoq::edit {
+namespace zoqedit {
 
 namespace {
 
@@ -91,4 +91,4 @@ QStringList findOutputFiles(const QString& deck)
     return found;
 }
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace zoq::edit {
+namespace zoqedit {
 
 // The text after the last "\", "/" or ":" of a path, and the text up to and including it.
 QString fileNamePart(const QString& path);
@@ -40,4 +40,4 @@ QString findDiagramFile(const QString& deck);
 // followed by ".O" and anything, without regard to case, in name order. Each is the full path.
 QStringList findOutputFiles(const QString& deck);
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace zoq::edit {
+namespace zoqedit {
 
 QString saveDialogFilter()
 {
@@ -62,4 +62,4 @@ QString tableSaveName(const QString& tableName)
     return firstPointBase(tableName) + QStringLiteral(".TBL");
 }
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace zoq::edit {
+namespace zoqedit {
 
 // The save dialog's filters, in the order of their filter indexes 1 to 9.
 QString saveDialogFilter();
@@ -33,4 +33,4 @@ std::optional<UnnamedSave> unnamedSaveFor(WindowKind kind, const QString& captio
 // gets ".TBL" appended).
 QString tableSaveName(const QString& tableName);
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace zoq::edit {
+namespace zoqedit {
 
 QString ScratchDecks::scratchPathFor(const QString& deck)
 {
@@ -59,4 +59,4 @@ void ScratchDecks::removeAll()
     made_.clear();
 }
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QString>
 
-namespace zoq::edit {
+namespace zoqedit {
 
 inline constexpr char kScratchDeckName[] = "~temp.zqd";
 
@@ -29,4 +29,4 @@ private:
     QSet<QString> made_;
 };
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

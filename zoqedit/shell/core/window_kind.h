@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of child window, as the menus and the save and print commands tell them apart.
 
-namespace zoq::edit {
+namespace zoqedit {
 
 enum class WindowKind : int {
     None = 0,
@@ -24,4 +24,4 @@ constexpr bool sameFamily(WindowKind a, WindowKind b)
     return d >= -100 && d <= 100;
 }
 
-}  // namespace zoq::edit
+}  // namespace zoqedit

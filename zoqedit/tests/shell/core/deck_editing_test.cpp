@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zoq::edit {
+namespace zoqedit {
 namespace {
 
 TEST(CommentToggle, FirstLineDecidesTheDirection)
@@ -56,4 +56,4 @@ TEST(EditorTexts, PositionQuestionAndNewName)
 }
 
 }  // namespace
-}  // namespace zoq::edit
+}  // namespace zoqedit

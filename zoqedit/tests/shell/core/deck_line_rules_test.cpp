@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zoq::edit {
+namespace zoqedit {
 namespace {
 
 // The keyword list of the source colouring, as the settings dialog makes it.
@@ -73,4 +73,4 @@ TEST(DeckTextLooks, StyleIndexAndColourAsTheSettingsKeepThem)
 }
 
 }  // namespace
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zoq::edit {
+namespace zoqedit {
 namespace {
 
 QString applied(QString text, const ReplaceResult& result)
@@ -145,4 +145,4 @@ TEST(ReplaceAll, Table)
 }
 
 }  // namespace
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zoq::edit {
+namespace zoqedit {
 namespace {
 
 QByteArray readBytes(const QString& path)
@@ -22,21 +22,6 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-TEST(Windows1252, EveryByteSurvivesDecodeAndEncode)
-{
-    QByteArray all;
-    for (int b = 0; b < 256; ++b)
-        all.append(char(b));
-    EXPECT_EQ(encodeWindows1252(decodeWindows1252(all)), all);
-}
-
-TEST(Windows1252, HighBytesAreTheirCharacters)
-{
-    EXPECT_EQ(decodeWindows1252("\x80\x96\xB0\xE9"), QString::fromUtf8("€–°é"));
-    EXPECT_EQ(encodeWindows1252(QString::fromUtf8("€ 25°C ä")), QByteArray("\x80 25\xB0" "C \xE4"));
-    EXPECT_EQ(encodeWindows1252(QString::fromUtf8("α")), QByteArray("?"));
 }
 
 struct SplitCase {
@@ -109,4 +94,4 @@ TEST(TextLines, FirstLinesStopEarly)
 }
 
 }  // namespace
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zoq::edit {
+namespace zoqedit {
 namespace {
 
 TEST(ShortExtension, FromTheLastPointOfTheFileName)
@@ -103,4 +103,4 @@ TEST(NameFilters, PatternsMatchFilesOfEveryCase)
 }
 
 }  // namespace
-}  // namespace zoq::edit
+}  // namespace zoqedit

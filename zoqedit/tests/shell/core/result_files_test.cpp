@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zoq::edit {
+namespace zoqedit {
 namespace {
 
 void touch(const QString& path)
@@ -103,4 +103,4 @@ TEST_F(ResultFolder, OutputFilesMatchTheFirstPointBaseAndDotO)
 }
 
 }  // namespace
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zoq::edit {
+namespace zoqedit {
 namespace {
 
 TEST(SaveAs, ExtensionTable)
@@ -62,4 +62,4 @@ TEST(TableSave, NameEndsInTbl)
 }
 
 }  // namespace
-}  // namespace zoq::edit
+}  // namespace zoqedit

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zoq::edit {
+namespace zoqedit {
 namespace {
 
 void writeBytes(const QString& path, const QByteArray& bytes)
@@ -73,4 +73,4 @@ TEST_F(Scratch, OnlyCopiesMadeByUsAreDeletedOrRestored)
 }
 
 }  // namespace
-}  // namespace zoq::edit
+}  // namespace zoqedit
