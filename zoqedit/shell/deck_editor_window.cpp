@@ -30,7 +30,7 @@ int windowsMade = 0;  // every editor window since the program started
 void DeckEditorWindow::resetWindowCounter() { windowsMade = 0; }
 
 DeckEditorWindow::DeckEditorWindow(ShellHost& host, QWidget* parent)
-    : ChildWindow(WindowKind::Deck, parent), host_(host)
+    : ChildWindow(WindowKind::DeckEditor, parent), host_(host)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     editor_ = new QPlainTextEdit(this);
@@ -84,7 +84,7 @@ bool DeckEditorWindow::open(const QString& fileName)
         host_.showMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
         return false;
     }
-    setKind(opensAsDeckWindow(fileName) ? WindowKind::Deck : WindowKind::OtherText);
+    setKind(opensAsDeckWindow(fileName) ? WindowKind::DeckEditor : WindowKind::OtherText);
     setFileName(fileName);
     setWindowTitle(fileName);
     colorize();  // the settings in place before the text comes, so it is coloured once

@@ -5,12 +5,13 @@ namespace zoqedit {
 QTextCharFormat formatOf(const DeckTextLook& look)
 {
     QTextCharFormat format;
-    format.setForeground(QColor(look.colour.red(), look.colour.green(), look.colour.blue()));
+    const std::uint32_t c = look.colour;
+    format.setForeground(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
     switch (look.style) {
-    case DeckTextStyle::Bold: format.setFontWeight(QFont::Bold); break;
-    case DeckTextStyle::Italic: format.setFontItalic(true); break;
-    case DeckTextStyle::Underline: format.setFontUnderline(true); break;
-    case DeckTextStyle::Normal: break;
+    case TextStyle::Bold: format.setFontWeight(QFont::Bold); break;
+    case TextStyle::Italic: format.setFontItalic(true); break;
+    case TextStyle::Underline: format.setFontUnderline(true); break;
+    case TextStyle::Normal: break;
     }
     return format;
 }
@@ -29,7 +30,7 @@ namespace {
 bool sameLooks(const DeckTextLooks& a, const DeckTextLooks& b)
 {
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].colour.value != b[i].colour.value || a[i].style != b[i].style)
+        if (a[i].colour != b[i].colour || a[i].style != b[i].style)
             return false;
     return true;
 }

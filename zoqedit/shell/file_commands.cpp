@@ -3,6 +3,8 @@
 #include "shell/core/assigned_files.h"
 #include "shell/core/deck_text_file.h"
 #include "shell/core/file_kinds.h"
+#include "shell/core/file_names.h"
+#include "shell/core/program_state.h"
 #include "shell/core/result_files.h"
 #include "shell/core/save_rules.h"
 #include "shell/deck_editor_window.h"
@@ -39,7 +41,7 @@ public:
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-bool fileExists(const QString& path) { return !findFileAnyCase(path).isEmpty(); }
+bool fileExists(const QString& path) { return !FindFileNoCase(path).isEmpty(); }
 
 }  // namespace
 
@@ -159,8 +161,8 @@ void FileCommands::resetMenuFor(WindowKind kind)
         break;
     case WindowKind::Diagram: setItem(items_.diagram, QStringLiteral("Diagram"), false); break;
     case WindowKind::Log: setItem(items_.log, QStringLiteral("Log"), false); break;
-    case WindowKind::Deck:
-    case WindowKind::ZoqsedForm:
+    case WindowKind::DeckEditor:
+    case WindowKind::FormPage:
         setItem(items_.input, QStringLiteral("Input"), false);
         zoqFileName_.clear();
         break;
@@ -173,7 +175,7 @@ bool FileCommands::disposeResultWindows(WindowKind kind)
 {
     killedFileList_.clear();
     for (ChildWindow* child : childWindows()) {
-        if (!sameFamily(child->kind(), kind))
+        if (!SameWindowFamily(int(child->kind()), int(kind)))
             continue;
         // Windows with changed data are asked first; a refusal keeps that window and the rest.
         if (!child->mayClose())
@@ -193,7 +195,7 @@ bool FileCommands::disposeResultWindows(WindowKind kind)
 void FileCommands::findLogFile(const QString& deck, bool show)
 {
     disposeResultWindows(WindowKind::Log);
-    const QString log = findFileAnyCase(logFileName(deck));
+    const QString log = FindFileNoCase(logFileName(deck));
     if (log.isEmpty()) {
         setItem(items_.log, QStringLiteral("Log"), false);
         return;
@@ -206,7 +208,7 @@ void FileCommands::findLogFile(const QString& deck, bool show)
 void FileCommands::findListingFile(const QString& deck, bool show)
 {
     disposeResultWindows(WindowKind::Listing);
-    const QString listing = findFileAnyCase(listingFileName(deck));
+    const QString listing = FindFileNoCase(listingFileName(deck));
     if (listing.isEmpty()) {
         setItem(items_.listing, QStringLiteral("Listing"), false);
         return;
@@ -219,7 +221,7 @@ void FileCommands::findListingFile(const QString& deck, bool show)
 void FileCommands::findPlotDataFile(const QString& deck, bool show)
 {
     disposeResultWindows(WindowKind::Plot);
-    plotFileName_ = findFileAnyCase(plotDataFileName(deck));
+    plotFileName_ = FindFileNoCase(plotDataFileName(deck));
     if (!plotFileName_.isEmpty() && show)
         openViewer(plotFileName_, plotFileName_, WindowKind::Listing);
 }
@@ -227,7 +229,7 @@ void FileCommands::findPlotDataFile(const QString& deck, bool show)
 void FileCommands::findTableFile(const QString& deck, bool show)
 {
     disposeResultWindows(WindowKind::Table);
-    const QString table = findFileAnyCase(tableFileName(deck));
+    const QString table = FindFileNoCase(tableFileName(deck));
     if (table.isEmpty()) {
         setItem(items_.table, QStringLiteral("Table"), false);
         return;
@@ -257,7 +259,7 @@ void FileCommands::addOutputItem(const QString& caption, const QString& path, co
     connect(item, &QAction::triggered, this, [this, item] { openOutputItem(item); });
     if (show || killedFileList_.contains(caption))
         if (fileExists(path))
-            openViewer(findFileAnyCase(path), caption, WindowKind::Output);
+            openViewer(FindFileNoCase(path), caption, WindowKind::Output);
 }
 
 void FileCommands::findOutputFiles(const QString& deck, bool show)
@@ -267,15 +269,14 @@ void FileCommands::findOutputFiles(const QString& deck, bool show)
     QAction* menu = items_.output->menuAction();
     menu->setEnabled(true);
     for (const QString& path : zoqedit::findOutputFiles(deck))
-        addOutputItem(fileNamePart(path), path, deck, show);
+        addOutputItem(FileNamePart(path), path, deck, show);
     // Relative names in ASSIGN statements are taken from the deck's folder, where the run writes them.
-    const QString folder = folderPart(localPath(deck));
-    for (const QString& assigned : assignedFiles_) {
-        const QString caption =
-            assigned.startsWith(u'"') ? assigned.mid(1, assigned.size() - 2) : assigned;
+    const QString folder = FolderPart(localPath(deck));
+    for (const QString& assigned : AssignedFiles) {
+        const QString caption = UnquoteFileName(assigned);
         QString path = localPath(assigned);
-        if (QFileInfo(path).isRelative())
-            path = folder + path;
+        if (QFileInfo(path).isRelative() && !folder.isEmpty())
+            path = JoinPath(folder, path);
         addOutputItem(caption, path, deck, show);
     }
     if (items_.output->actions().isEmpty())
@@ -286,7 +287,7 @@ void FileCommands::findOutputFiles(const QString& deck, bool show)
 
 void FileCommands::openOutputItem(QAction* item)
 {
-    const QString path = findFileAnyCase(item->data().toString());
+    const QString path = FindFileNoCase(item->data().toString());
     const QString caption = item->text().replace(QLatin1String("&&"), QLatin1String("&"));
     if (path.isEmpty()) {
         host_.showMessageBox(caption + QStringLiteral(" no longer exists"), 2, true);
@@ -300,19 +301,19 @@ void FileCommands::openOutputItem(QAction* item)
 
 void FileCommands::fillAssignedFiles(const QString& deck)
 {
-    assignedFiles_.clear();
+    AssignedFiles.clear();
     QStringList lines;
     if (!readTextLines(localPath(deck), lines).ok)
         return;
     for (const QString& line : lines)
         if (const auto name = assignedFileOf(deck, line))
-            assignedFiles_ << *name;
+            AssignedFiles << *name;
 }
 
 bool FileCommands::openDeckFamily(const QString& deck, bool zoqsed, bool sourceView)
 {
     // The old deck's windows go first; one with changes that the user keeps stops the opening.
-    if (!disposeResultWindows(zoqsed ? WindowKind::ZoqsedForm : WindowKind::Deck))
+    if (!disposeResultWindows(zoqsed ? WindowKind::FormPage : WindowKind::DeckEditor))
         return false;
     findDiagramFile(deck);
     findListingFile(deck, false);
@@ -333,7 +334,7 @@ bool FileCommands::openDeckFamily(const QString& deck, bool zoqsed, bool sourceV
                 delete source;
                 return false;
             }
-            source->setKind(WindowKind::ZoqsedSource);
+            source->setKind(WindowKind::FormSource);
             lastEditor_ = source;
             addChild(source);
         }
@@ -348,7 +349,7 @@ bool FileCommands::openDeckFamily(const QString& deck, bool zoqsed, bool sourceV
     }
     findOutputFiles(deck, false);
     setItem(items_.input, QStringLiteral("Input ") + deck, true);
-    currentDeckName_ = deck;
+    CurrentDeckName = deck;
     zoqFileName_ = deck;
     host_.updateMenu();
     return true;
@@ -357,7 +358,7 @@ bool FileCommands::openDeckFamily(const QString& deck, bool zoqsed, bool sourceV
 void FileCommands::readFile(const QString& fileName)
 {
     const OpenDecision decision =
-        decideOpen(fileName, readFirstLines(localPath(fileName), kMarkerLinesLooked), host_.markupRunMode());
+        decideOpen(fileName, readFirstLines(localPath(fileName), kMarkerLinesLooked), ZOQSEDMode);
     host_.addRecentFile(fileName);
     if (decision.askToRename)
         host_.showMessageBox(renameToZqdMessage(fileName), 1, true);
@@ -394,8 +395,8 @@ void FileCommands::openWithDialog()
 {
     for (ChildWindow* child : childWindows()) {
         const WindowKind kind = child->kind();
-        const bool asked = kind == WindowKind::Deck || kind == WindowKind::OtherText ||
-                           kind == WindowKind::ZoqsedForm || kind == WindowKind::ZoqsedSource ||
+        const bool asked = kind == WindowKind::DeckEditor || kind == WindowKind::OtherText ||
+                           kind == WindowKind::FormPage || kind == WindowKind::FormSource ||
                            kind == WindowKind::Table;
         if (asked && !child->mayClose()) {
             host_.updateMenu();
@@ -406,7 +407,7 @@ void FileCommands::openWithDialog()
         if (child->kind() == WindowKind::Output)
             delete subWindowOf(child);
 
-    const bool markupRun = host_.markupRunMode();
+    const bool markupRun = ZOQSEDMode;
     ShellHost::FileDialogRequest request;
     request.filters = qtNameFilters(openDialogFilter(markupRun));
     request.filterIndex = markupRun ? 1 : 2;
@@ -423,8 +424,8 @@ void FileCommands::openWithDialog()
 
 void FileCommands::openRecentFile(const QString& fileName)
 {
-    currentDeckName_ = fileName;
-    const QString found = findFileAnyCase(fileName);
+    CurrentDeckName = fileName;
+    const QString found = FindFileNoCase(fileName);
     if (found.isEmpty()) {
         host_.showMessageBox(fileName + QStringLiteral(" no longer exists"), 2, false);
         host_.removeRecentFile(fileName);
@@ -463,8 +464,8 @@ void FileCommands::showInput()
 {
     for (ChildWindow* child : childWindows()) {
         const WindowKind kind = child->kind();
-        const bool deckWindow = kind == WindowKind::Deck || kind == WindowKind::ZoqsedForm ||
-                                kind == WindowKind::ZoqsedSource;
+        const bool deckWindow = kind == WindowKind::DeckEditor || kind == WindowKind::FormPage ||
+                                kind == WindowKind::FormSource;
         if (deckWindow && child->fileName() == zoqFileName_) {
             area_.setActiveSubWindow(subWindowOf(child));
             host_.updateMenu();
@@ -473,7 +474,7 @@ void FileCommands::showInput()
     }
     if (!zoqFileName_.isEmpty()) {
         QWidget* form = nullptr;
-        if (shortExtension(zoqFileName_) == QLatin1String(".ZQD"))
+        if (ExtensionKey(zoqFileName_) == QLatin1String(".ZQD"))
             form = host_.openZoqsedForm(zoqFileName_, false);
         if (form) {
             addExternalWindow(form);
@@ -497,7 +498,7 @@ void FileCommands::saveAll()
     for (ChildWindow* child : childWindows()) {
         const bool saved = child->saveWindow();
         // The scratch copy follows the saved source of a ZOQSED deck.
-        if (saved && child->kind() == WindowKind::ZoqsedSource)
+        if (saved && child->kind() == WindowKind::FormSource)
             scratch_.copyFrom(child->fileName());
     }
     host_.updateMenu();
@@ -511,10 +512,10 @@ void FileCommands::saveActiveAs()
     const WindowKind kind = child->kind();
     QString proposed;
     switch (kind) {
-    case WindowKind::Deck:
+    case WindowKind::DeckEditor:
     case WindowKind::OtherText: proposed = child->fileName(); break;
-    case WindowKind::ZoqsedForm:
-    case WindowKind::ZoqsedSource: proposed = zoqFileName_; break;
+    case WindowKind::FormPage:
+    case WindowKind::FormSource: proposed = zoqFileName_; break;
     case WindowKind::Plot: proposed = plotFileName_; break;
     case WindowKind::Table: proposed = child->windowTitle(); break;
     default: break;
@@ -524,20 +525,20 @@ void FileCommands::saveActiveAs()
     request.filters = qtNameFilters(saveDialogFilter());
     if (const auto entry = saveAsEntryFor(proposed)) {
         request.filterIndex = entry->filterIndex;
-        request.defaultExtension = shortExtension(proposed).mid(1);
+        request.defaultExtension = ExtensionKey(proposed).mid(1);
     }
     const QString chosen = host_.askSaveFileName(request);
     if (chosen.isEmpty())
         return;
     if (child->saveWindowAs(chosen)) {
         switch (kind) {
-        case WindowKind::Deck:
+        case WindowKind::DeckEditor:
         case WindowKind::OtherText:
-        case WindowKind::ZoqsedForm:
-        case WindowKind::ZoqsedSource:
+        case WindowKind::FormPage:
+        case WindowKind::FormSource:
             setItem(items_.input, QStringLiteral("Input ") + chosen, true);
             zoqFileName_ = chosen;
-            if (kind == WindowKind::ZoqsedSource)
+            if (kind == WindowKind::FormSource)
                 scratch_.copyFrom(chosen);
             break;
         default: break;

@@ -71,9 +71,7 @@ public:
     void showDiagram();
 
     QString currentDeckFile() const { return zoqFileName_; }  // the deck whose results are shown
-    QString currentDeckName() const { return currentDeckName_; }
     QString plotFileName() const { return plotFileName_; }
-    const QStringList& assignedFiles() const { return assignedFiles_; }
     const QStringList& closedResultCaptions() const { return killedFileList_; }
     ScratchDecks& scratchDecks() { return scratch_; }
     DeckEditorWindow* lastEditor() const;
@@ -98,9 +96,7 @@ private:
     QMdiArea& area_;
     WindowsMenuItems items_;
     QString zoqFileName_;
-    QString currentDeckName_;
     QString plotFileName_;
-    QStringList assignedFiles_;
     QStringList killedFileList_;
     ScratchDecks scratch_;
     QPointer<DeckEditorWindow> lastEditor_;

@@ -37,7 +37,6 @@ public:
     virtual QString askSaveFileName(const FileDialogRequest& request) = 0;
 
     virtual void updateMenu() = 0;
-    virtual bool markupRunMode() const = 0;
 
     // The settings that the text windows show their text with.
     virtual QFont editorFont() const = 0;

@@ -2,14 +2,15 @@
 
 namespace zoqedit {
 
-DeckTextStyle deckTextStyleFromIndex(std::int32_t index)
+DeckTextLooks deckTextLooksFrom(const PathSettingsRec& settings)
 {
-    switch (index) {
-    case 1: return DeckTextStyle::Bold;
-    case 2: return DeckTextStyle::Italic;
-    case 3: return DeckTextStyle::Underline;
-    default: return DeckTextStyle::Normal;
+    DeckTextLooks looks;
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const std::int32_t style = settings.TextStyles[i];
+        looks[i].colour = settings.TextColors[i];
+        looks[i].style = style >= 0 && style <= 3 ? TextStyle(style) : TextStyle::Normal;
     }
+    return looks;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // How a deck line is coloured: its kind decides, and the settings give each kind a colour and a style.
 
+#include "shell/core/settings.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -15,25 +17,16 @@ namespace zoqedit {
 // plus the plain text that keeps the editor's default look.
 enum class DeckLineKind { Markup = 0, DisabledMarkup = 1, Comment = 2, Keyword = 3, Plain = 4 };
 
-// A style index of the settings: 0 normal, 1 bold, 2 italic, 3 underline; anything else is normal.
-enum class DeckTextStyle { Normal, Bold, Italic, Underline };
-DeckTextStyle deckTextStyleFromIndex(std::int32_t index);
-
-// A colour as the settings keep it: red in the lowest byte, then green, then blue.
-struct SettingsColour {
-    std::uint32_t value = 0;
-    int red() const { return int(value & 0xFF); }
-    int green() const { return int((value >> 8) & 0xFF); }
-    int blue() const { return int((value >> 16) & 0xFF); }
-};
-
 struct DeckTextLook {
-    SettingsColour colour;
-    DeckTextStyle style = DeckTextStyle::Normal;
+    std::uint32_t colour = 0;  // red in the lowest byte, then green, then blue
+    TextStyle style = TextStyle::Normal;
 };
 
 // The looks of the four coloured kinds, indexed by DeckLineKind (Plain has none).
 using DeckTextLooks = std::array<DeckTextLook, 4>;
+
+// The looks as the settings keep them; a style index outside 0 to 3 is normal.
+DeckTextLooks deckTextLooksFrom(const PathSettingsRec& settings);
 
 // Decides the kind of a line. Built once from the keyword list, so that colouring a long deck does no
 // allocation per line.

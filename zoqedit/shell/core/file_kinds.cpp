@@ -1,17 +1,8 @@
 #include "shell/core/file_kinds.h"
 
-#include "shell/core/result_files.h"
+#include "shell/core/file_names.h"
 
 namespace zoqedit {
-
-QString shortExtension(const QString& path)
-{
-    const QString name = fileNamePart(path);
-    const qsizetype point = name.lastIndexOf(u'.');
-    if (point < 0)
-        return {};
-    return name.mid(point, 4).toUpper();
-}
 
 bool holdsZoqsedMarker(const QString& line)
 {
@@ -28,7 +19,7 @@ bool linesMarkZoqsedDeck(const QStringList& firstLines)
 
 OpenDecision decideOpen(const QString& path, const QStringList& firstLines, bool markupRunMode)
 {
-    const QString ext = shortExtension(path);
+    const QString ext = ExtensionKey(path);
     OpenDecision decision;
     if (linesMarkZoqsedDeck(firstLines) && !markupRunMode) {
         decision.askToRename = ext != QLatin1String(".ZQD");
@@ -68,7 +59,7 @@ QString renameToZqdMessage(const QString& path)
 
 QString notZoqsedMessage(const QString& path) { return path + QStringLiteral(" is not a ZOQSED file."); }
 
-bool opensAsDeckWindow(const QString& path) { return shortExtension(path) == QLatin1String(".DCK"); }
+bool opensAsDeckWindow(const QString& path) { return ExtensionKey(path) == QLatin1String(".DCK"); }
 
 namespace {
 

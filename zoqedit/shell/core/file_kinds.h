@@ -7,10 +7,6 @@
 
 namespace zoqedit {
 
-// The extension of a file name from the last point of its file-name part on, upper-cased and cut to
-// four characters (".DCK"); empty when the file name has no point. Points in folder names do not count.
-QString shortExtension(const QString& path);
-
 // A text holds the ZOQSED marker when, upper-cased, it contains "*ZOQSED".
 bool holdsZoqsedMarker(const QString& line);
 // Only the first five lines of a file are looked at.

@@ -1,36 +1,25 @@
 #include "shell/core/result_files.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "shell/core/file_names.h"
 
-#include <algorithm>
+#include <QDir>
 
 namespace zoqedit {
 
 namespace {
 
-qsizetype fileNameStart(const QString& path)
-{
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < path.size(); ++i)
-        if (path[i] == u'\\' || path[i] == u'/' || path[i] == u':')
-            start = i + 1;
-    return start;
-}
-
+// The deck's name cut at a point of its file-name part (-1: not cut).
 QString cutAt(const QString& deck, qsizetype pointInName)
 {
-    const qsizetype start = fileNameStart(deck);
-    return pointInName < 0 ? deck : deck.left(start + pointInName);
+    if (pointInName < 0)
+        return deck;
+    return deck.left(deck.size() - FileNamePart(deck).size() + pointInName);
 }
 
 }  // namespace
 
-QString fileNamePart(const QString& path) { return path.mid(fileNameStart(path)); }
-QString folderPart(const QString& path) { return path.left(fileNameStart(path)); }
-
-QString lastPointBase(const QString& deck) { return cutAt(deck, fileNamePart(deck).lastIndexOf(u'.')); }
-QString firstPointBase(const QString& deck) { return cutAt(deck, fileNamePart(deck).indexOf(u'.')); }
+QString lastPointBase(const QString& deck) { return cutAt(deck, FileNamePart(deck).lastIndexOf(u'.')); }
+QString firstPointBase(const QString& deck) { return cutAt(deck, FileNamePart(deck).indexOf(u'.')); }
 
 QString logFileName(const QString& deck) { return lastPointBase(deck) + QStringLiteral(".log"); }
 QString listingFileName(const QString& deck) { return lastPointBase(deck) + QStringLiteral(".LST"); }
@@ -39,55 +28,27 @@ QString tableFileName(const QString& deck) { return firstPointBase(deck) + QStri
 QString bitmapDiagramName(const QString& deck) { return firstPointBase(deck) + QStringLiteral(".BMP"); }
 QString metafileDiagramName(const QString& deck) { return firstPointBase(deck) + QStringLiteral(".WMF"); }
 
-QString localPath(const QString& path)
-{
-    QString local = path;
-    if (local.startsWith(u'"')) {
-        local.remove(0, 1);
-        if (local.endsWith(u'"'))
-            local.chop(1);
-    }
-    local.replace(u'\\', u'/');
-    return local;
-}
-
-QString findFileAnyCase(const QString& path)
-{
-    const QString local = localPath(path);
-    if (local.isEmpty())
-        return {};
-    const QFileInfo exact(local);
-    if (exact.isFile())
-        return local;
-    const QString folder = folderPart(local);
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QString wanted = fileNamePart(local);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& name : names)
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return folder + name;
-    return {};
-}
+QString localPath(const QString& path) { return UnquoteFileName(path).replace(u'\\', u'/'); }
 
 QString findDiagramFile(const QString& deck)
 {
-    if (!fileNamePart(deck).contains(u'.'))
+    if (!FileNamePart(deck).contains(u'.'))
         return {};
-    if (QString bitmap = findFileAnyCase(bitmapDiagramName(deck)); !bitmap.isEmpty())
+    if (QString bitmap = FindFileNoCase(bitmapDiagramName(deck)); !bitmap.isEmpty())
         return bitmap;
-    return findFileAnyCase(metafileDiagramName(deck));
+    return FindFileNoCase(metafileDiagramName(deck));
 }
 
 QStringList findOutputFiles(const QString& deck)
 {
     const QString local = localPath(deck);
-    const QString folder = folderPart(local);
-    const QString prefix = fileNamePart(firstPointBase(local)) + QStringLiteral(".O");
+    const QString folder = FolderPart(local);
+    const QString prefix = FileNamePart(firstPointBase(local)) + QStringLiteral(".O");
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
     QStringList found;
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
         if (name.startsWith(prefix, Qt::CaseInsensitive))
-            found << folder + name;
+            found << (folder.isEmpty() ? name : JoinPath(folder, name));
     return found;
 }
 

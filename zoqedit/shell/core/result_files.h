@@ -5,13 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 namespace zoqedit {
-
-// The text after the last "\", "/" or ":" of a path, and the text up to and including it.
-QString fileNamePart(const QString& path);
-QString folderPart(const QString& path);
 
 // A deck's name without its extension: cut at the last point of the file name (the log and listing), or
 // at its first point (outputs, plot data, table, diagram). Points in folder names are never cut at.
@@ -26,12 +20,8 @@ QString tableFileName(const QString& deck);
 QString bitmapDiagramName(const QString& deck);
 QString metafileDiagramName(const QString& deck);
 
-// The path as the file system knows it: folder separators made "/", enclosing double quotes removed.
+// The path as the file system knows it: enclosing double quotes removed, folder separators made "/".
 QString localPath(const QString& path);
-
-// The file that a name stands for: the name itself when it exists, otherwise the one file of its folder
-// whose name equals it without regard to case. Empty when there is none.
-QString findFileAnyCase(const QString& path);
 
 // The diagram of a deck: its ".BMP" picture, else its ".WMF" one (only for a deck name with a point).
 QString findDiagramFile(const QString& deck);

@@ -1,6 +1,6 @@
 #include "shell/core/save_rules.h"
 
-#include "shell/core/file_kinds.h"
+#include "shell/core/file_names.h"
 #include "shell/core/result_files.h"
 
 #include <array>
@@ -22,9 +22,9 @@ std::optional<SaveAsEntry> saveAsEntryFor(const QString& proposedName)
         SaveAsEntry entry;
     };
     static const std::array<Row, 10> table = {{
-        {".DCK", {1, WindowKind::Deck}},
-        {".ZQD", {2, WindowKind::ZoqsedForm}},
-        {".DEK", {3, WindowKind::Deck}},
+        {".DCK", {1, WindowKind::DeckEditor}},
+        {".ZQD", {2, WindowKind::FormPage}},
+        {".DEK", {3, WindowKind::DeckEditor}},
         {".FOR", {4, WindowKind::OtherText}},
         {".ZSP", {5, WindowKind::Plot}},
         {".BMP", {6, WindowKind::None}},
@@ -33,7 +33,7 @@ std::optional<SaveAsEntry> saveAsEntryFor(const QString& proposedName)
         {"", {9, WindowKind::None}},
         {".TXT", {10, WindowKind::OtherText}},
     }};
-    const QString ext = shortExtension(proposedName);
+    const QString ext = ExtensionKey(proposedName);
     for (const Row& row : table)
         if (ext == QLatin1String(row.extension))
             return row.entry;
@@ -44,8 +44,8 @@ std::optional<UnnamedSave> unnamedSaveFor(WindowKind kind, const QString& captio
 {
     QString ext;
     switch (kind) {
-    case WindowKind::ZoqsedSource: ext = QStringLiteral("ZQD"); break;
-    case WindowKind::Deck:
+    case WindowKind::FormSource: ext = QStringLiteral("ZQD"); break;
+    case WindowKind::DeckEditor:
     case WindowKind::OtherText: ext = QStringLiteral("DCK"); break;
     case WindowKind::Plot: ext = QStringLiteral("ZSP"); break;
     default: return std::nullopt;
@@ -55,7 +55,7 @@ std::optional<UnnamedSave> unnamedSaveFor(WindowKind kind, const QString& captio
 
 QString tableSaveName(const QString& tableName)
 {
-    const QString name = fileNamePart(tableName);
+    const QString name = FileNamePart(tableName);
     const qsizetype point = name.lastIndexOf(u'.');
     if (point >= 0 && name.mid(point).compare(QLatin1String(".TBL"), Qt::CaseInsensitive) == 0)
         return tableName;

@@ -1,16 +1,11 @@
 #include "shell/core/deck_line_rules.h"
 
+#include "shell/core/deck_keywords.h"
+
 #include <gtest/gtest.h>
 
 namespace zoqedit {
 namespace {
-
-// The keyword list of the source colouring, as the settings dialog makes it.
-const QStringList kDeckKeywords = {
-    "VERSION", "SIMULATION", "TOLERANCES", "LIMITS", "NAN_CHECK", "OVERWRITE_CHECK", "TIME_REPORT",
-    "CONSTANTS", "EQUATIONS", "ACCELERATE", "LOOP", "DFQ", "NOCHECK", "EQSOLVER", "SOLVER", "ACCELERATE",
-    "ASSIGN", "DESIGNATE", "INCLUDE", "END", "UNIT", "PARAMETERS", "INPUTS", "DERIVATIVES", "TRACE",
-    "ETRACE", "FORMAT", "NOLIST", "LIST", "MAP", "WIDTH"};
 
 struct LineCase {
     const char* line;
@@ -44,7 +39,7 @@ TEST(DeckLineRules, KindsOfLines)
         {"*E ND", DeckLineKind::Comment},
         {"a*END", DeckLineKind::Keyword},
     };
-    const DeckLineRules rules(kDeckKeywords);
+    const DeckLineRules rules(DeckKeywords());
     for (const LineCase& c : cases)
         EXPECT_EQ(rules.classify(QString::fromLatin1(c.line)), c.kind) << "line: '" << c.line << "'";
 }
@@ -57,19 +52,18 @@ TEST(DeckLineRules, KeywordsComeFromTheGivenList)
     EXPECT_EQ(DeckLineRules({}).classify(u"UNIT 3"), DeckLineKind::Plain);
 }
 
-TEST(DeckTextLooks, StyleIndexAndColourAsTheSettingsKeepThem)
+TEST(DeckTextLooks, TakenFromTheSettings)
 {
-    EXPECT_EQ(deckTextStyleFromIndex(0), DeckTextStyle::Normal);
-    EXPECT_EQ(deckTextStyleFromIndex(1), DeckTextStyle::Bold);
-    EXPECT_EQ(deckTextStyleFromIndex(2), DeckTextStyle::Italic);
-    EXPECT_EQ(deckTextStyleFromIndex(3), DeckTextStyle::Underline);
-    EXPECT_EQ(deckTextStyleFromIndex(4), DeckTextStyle::Normal);
-    EXPECT_EQ(deckTextStyleFromIndex(-1), DeckTextStyle::Normal);
-
-    const SettingsColour colour{0x00C08040};
-    EXPECT_EQ(colour.red(), 0x40);
-    EXPECT_EQ(colour.green(), 0x80);
-    EXPECT_EQ(colour.blue(), 0xC0);
+    PathSettingsRec settings;
+    settings.TextColors = {0x0000FF, 0x808080, 0x008000, 0xFF0000};
+    settings.TextStyles = {1, 4, -1, 3};
+    const DeckTextLooks looks = deckTextLooksFrom(settings);
+    EXPECT_EQ(looks[0].colour, 0x0000FFu);
+    EXPECT_EQ(looks[3].colour, 0xFF0000u);
+    EXPECT_EQ(looks[0].style, TextStyle::Bold);
+    EXPECT_EQ(looks[1].style, TextStyle::Normal);
+    EXPECT_EQ(looks[2].style, TextStyle::Normal);
+    EXPECT_EQ(looks[3].style, TextStyle::Underline);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(TextLines, LfDeckIsWrittenWithCrLf)
     EXPECT_EQ(readBytes(path), QByteArray("UNIT 1\r\nEND\r\n"));
 }
 
-TEST(TextLines, FailedWriteIsReportedAndLeavesTheOldFile)
+TEST(TextLines, FailedWriteIsReported)
 {
     QTemporaryDir dir;
     const QString missingFolder = dir.filePath("no/such/folder/deck.dck");

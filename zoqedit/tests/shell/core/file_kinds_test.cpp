@@ -9,16 +9,6 @@
 namespace zoqedit {
 namespace {
 
-TEST(ShortExtension, FromTheLastPointOfTheFileName)
-{
-    EXPECT_EQ(shortExtension("deck.dck"), ".DCK");
-    EXPECT_EQ(shortExtension("C:\\runs\\deck.Dckx"), ".DCK");
-    EXPECT_EQ(shortExtension("/runs/deck.v2.zqd"), ".ZQD");
-    EXPECT_EQ(shortExtension("/runs.old/deck"), "");
-    EXPECT_EQ(shortExtension("C:\\runs.old\\deck"), "");
-    EXPECT_EQ(shortExtension("deck."), ".");
-}
-
 struct OpenCase {
     const char* name;
     const char* path;

@@ -1,5 +1,7 @@
 #include "shell/core/result_files.h"
 
+#include "shell/core/file_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -66,20 +68,14 @@ TEST_F(ResultFolder, SideFilesAreFoundWithoutRegardToCase)
 {
     touch(at("deck.lst"));
     touch(at("DECK.Log"));
-    EXPECT_EQ(findFileAnyCase(listingFileName(at("deck.dck"))), at("deck.lst"));
-    EXPECT_EQ(findFileAnyCase(logFileName(at("deck.dck"))), at("DECK.Log"));
-    EXPECT_EQ(findFileAnyCase(tableFileName(at("deck.dck"))), QString());
+    EXPECT_EQ(FindFileNoCase(listingFileName(at("deck.dck"))), at("deck.lst"));
+    EXPECT_EQ(FindFileNoCase(logFileName(at("deck.dck"))), at("DECK.Log"));
+    EXPECT_EQ(FindFileNoCase(tableFileName(at("deck.dck"))), QString());
     // The exact name wins when it exists.
     touch(at("deck.LST"));
-    EXPECT_EQ(findFileAnyCase(listingFileName(at("deck.dck"))), at("deck.LST"));
+    EXPECT_EQ(FindFileNoCase(listingFileName(at("deck.dck"))), at("deck.LST"));
     // Written the Windows way.
-    EXPECT_EQ(findFileAnyCase(QString(at("deck.lst")).replace('/', '\\')), at("deck.lst"));
-}
-
-TEST_F(ResultFolder, FoldersAreNotFiles)
-{
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("deck.TBL"));
-    EXPECT_EQ(findFileAnyCase(tableFileName(at("deck.dck"))), QString());
+    EXPECT_EQ(FindFileNoCase(QString(at("deck.lst")).replace('/', '\\')), at("deck.lst"));
 }
 
 TEST_F(ResultFolder, DiagramIsTheBitmapElseTheMetafile)

@@ -15,12 +15,12 @@ TEST(SaveAs, ExtensionTable)
         WindowKind writtenAs;
     };
     const Case cases[] = {
-        {"deck.dck", 1, WindowKind::Deck},      {"a.b/form.ZQD", 2, WindowKind::ZoqsedForm},
-        {"deck.Dek", 3, WindowKind::Deck},      {"prog.for", 4, WindowKind::OtherText},
+        {"deck.dck", 1, WindowKind::DeckEditor},      {"a.b/form.ZQD", 2, WindowKind::FormPage},
+        {"deck.Dek", 3, WindowKind::DeckEditor},      {"prog.for", 4, WindowKind::OtherText},
         {"plot.zsp", 5, WindowKind::Plot},      {"d.bmp", 6, WindowKind::None},
         {"d.WMF", 7, WindowKind::None},         {"deck.TBL", 8, WindowKind::Table},
         {"runs.old/deck", 9, WindowKind::None}, {"notes.TXT", 10, WindowKind::OtherText},
-        {"deck.dckx", 1, WindowKind::Deck},
+        {"deck.dckx", 1, WindowKind::DeckEditor},
     };
     for (const Case& c : cases) {
         const auto entry = saveAsEntryFor(c.name);
@@ -41,13 +41,13 @@ TEST(SaveAs, DialogHasNineFilters)
 
 TEST(UnnamedSave, DefaultsByKind)
 {
-    const auto deck = unnamedSaveFor(WindowKind::Deck, "NoName1.DCK");
+    const auto deck = unnamedSaveFor(WindowKind::DeckEditor, "NoName1.DCK");
     ASSERT_TRUE(deck);
     EXPECT_EQ(deck->title, "Saving window NoName1.DCK");
     EXPECT_EQ(deck->fileName, "*.DCK");
     EXPECT_EQ(deck->defaultExtension, "DCK");
     EXPECT_EQ(unnamedSaveFor(WindowKind::OtherText, "x")->fileName, "*.DCK");
-    EXPECT_EQ(unnamedSaveFor(WindowKind::ZoqsedSource, "x")->fileName, "*.ZQD");
+    EXPECT_EQ(unnamedSaveFor(WindowKind::FormSource, "x")->fileName, "*.ZQD");
     EXPECT_EQ(unnamedSaveFor(WindowKind::Plot, "x")->fileName, "*.ZSP");
     EXPECT_FALSE(unnamedSaveFor(WindowKind::Listing, "x"));
 }
