@@ -2,9 +2,10 @@
 // every line) against a plain QPlainTextEdit that is handed the same text, both then scrolled to the end.
 
 #include "shell/core/deck_keywords.h"
+#include "shell/core/deck_line_rules.h"
 #include "shell/core/deck_text_file.h"
 #include "shell/deck_editor_window.h"
-#include "shell/shell_host.h"
+#include "shell/core/settings.h"
 
 #include <QApplication>
 #include <QFile>
@@ -55,27 +56,14 @@ QByteArray longDeck()
     return deck;
 }
 
-class BenchHost : public ShellHost {
-public:
-    MessageAnswer showMessageBox(const QString&, int, bool) override { return MessageAnswer::Ok; }
-    void soundBeep() override {}
-    QString askOpenFileName(const FileDialogRequest&) override { return {}; }
-    QString askSaveFileName(const FileDialogRequest&) override { return {}; }
-    void updateMenu() override {}
-    QFont editorFont() const override { return QFont(QStringLiteral("Courier New"), 10); }
-    DeckTextLooks deckTextLooks() const override
-    {
-        return {{{0x0000FF, TextStyle::Bold}, {0x808080, TextStyle::Italic}, {0x008000, TextStyle::Normal},
-                 {0xFF0000, TextStyle::Normal}}};
-    }
-    QStringList deckKeywords() const override { return DeckKeywords(); }
-    void addRecentFile(const QString&) override {}
-    void removeRecentFile(const QString&) override {}
-    QWidget* openZoqsedForm(const QString&, bool) override { return nullptr; }
-    QWidget* openTableWindow(const QString&) override { return nullptr; }
-    QWidget* openPlotWindow(const QString&) override { return nullptr; }
-    QWidget* openDiagramWindow(const QString&) override { return nullptr; }
-};
+// The looks of the four kinds of deck text, as a settings file gives them.
+void useDeckColours()
+{
+    PathSettings.TextColors = {0x0000FF, 0x808080, 0x008000, 0xFF0000};
+    PathSettings.TextStyles = {1, 2, 0, 0};
+    GeneralSettings.FontIndex = 1;
+    GeneralSettings.FontSize = 10;
+}
 
 struct DeckFile {
     QTemporaryDir dir;
@@ -103,10 +91,10 @@ void scrollToEnd(QPlainTextEdit& edit)
 void BM_DeckEditorOpenColourScroll(benchmark::State& state)
 {
     application();
-    BenchHost host;
+    useDeckColours();
     const QString path = deckFile().path;
     for (auto _ : state) {
-        DeckEditorWindow window(host);
+        DeckEditorWindow window;
         window.resize(800, 600);
         window.show();
         window.open(path);

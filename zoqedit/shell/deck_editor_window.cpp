@@ -7,7 +7,10 @@
 #include "shell/core/save_rules.h"
 #include "shell/deck_highlighter.h"
 #include "shell/find_replace_dialog.h"
-#include "shell/shell_host.h"
+#include "shell/editor_font.h"
+#include "shell/interaction.h"
+#include "shell/main_window.h"
+#include "shell/core/deck_keywords.h"
 #include "shell/text_selection.h"
 
 #include <QApplication>
@@ -30,8 +33,7 @@ int windowsMade = 0;  // every editor window since the program started
 
 void DeckEditorWindow::resetWindowCounter() { windowsMade = 0; }
 
-DeckEditorWindow::DeckEditorWindow(ShellHost& host, QWidget* parent)
-    : ChildWindow(WindowKind::DeckEditor, parent), host_(host)
+DeckEditorWindow::DeckEditorWindow(QWidget* parent) : ChildWindow(WindowKind::DeckEditor, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     editor_ = new QPlainTextEdit(this);
@@ -82,11 +84,11 @@ bool DeckEditorWindow::open(const QString& fileName)
     QStringList fileLines;
     const TextFileResult read = readTextLines(localPath(fileName), fileLines);
     if (!read.ok) {
-        host_.showMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
+        ShowMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
         return false;
     }
-    setKind(opensAsDeckWindow(fileName) ? WindowKind::DeckEditor : WindowKind::OtherText);
-    setFileName(fileName);
+    setTag(int(opensAsDeckWindow(fileName) ? WindowKind::DeckEditor : WindowKind::OtherText));
+    FileName = fileName;
     setWindowTitle(fileName);
     colorize();  // the settings in place before the text comes, so it is coloured once
     editor_->setPlainText(fileLines.join(u'\n'));
@@ -110,10 +112,10 @@ QStringList DeckEditorWindow::lines() const
 
 bool DeckEditorWindow::save()
 {
-    const QString path = localPath(fileName());
+    const QString path = localPath(FileName);
     const TextFileResult written = writeTextLines(path, lines());
     if (!written.ok) {
-        host_.showMessageBox(QStringLiteral("Could not save ") + fileName() + QStringLiteral(": ") + written.error,
+        ShowMessageBox(QStringLiteral("Could not save ") + FileName + QStringLiteral(": ") + written.error,
                              0, true);
         return false;
     }
@@ -123,17 +125,17 @@ bool DeckEditorWindow::save()
 
 bool DeckEditorWindow::saveAskingName()
 {
-    if (fileName().isEmpty()) {
+    if (FileName.isEmpty()) {
         const auto unnamed = unnamedSaveFor(kind(), windowTitle());
-        ShellHost::FileDialogRequest request;
+        FileDialogRequest request;
         request.title = unnamed->title;
         request.fileName = unnamed->fileName;
-        request.filters = qtNameFilters(saveDialogFilter());
-        request.defaultExtension = unnamed->defaultExtension;
-        const QString chosen = host_.askSaveFileName(request);
+        request.filter = qtNameFilters(saveDialogFilter()).join(QLatin1String(";;"));
+        request.defaultSuffix = unnamed->defaultExtension;
+        const QString chosen = Interaction().saveFileName(this, request);
         if (chosen.isEmpty())
             return false;
-        setFileName(chosen);
+        FileName = chosen;
         setWindowTitle(chosen);
     }
     return save();
@@ -143,10 +145,10 @@ bool DeckEditorWindow::isModified() const { return editor_->document()->isModifi
 
 void DeckEditorWindow::colorize()
 {
-    const QFont font = host_.editorFont();
+    const QFont font = settingsEditorFont();
     if (editor_->font() != font)
         editor_->setFont(font);
-    highlighter_->setLooks(host_.deckKeywords(), host_.deckTextLooks());
+    highlighter_->setLooks(DeckKeywords(), deckTextLooksFrom(PathSettings));
 }
 
 bool DeckEditorWindow::commentAvailable() const { return editor_->textCursor().hasSelection(); }
@@ -208,7 +210,7 @@ void DeckEditorWindow::find()
     if (hit) {
         selectHit(*editor_, *hit);
     } else {
-        host_.soundBeep();
+        SoundBeep();
     }
     rememberSearchText(what);
 }
@@ -232,9 +234,10 @@ void DeckEditorWindow::replace(bool all)
     if (plan.nextHit) {
         selectHit(*editor_, *plan.nextHit);
     } else {
-        host_.soundBeep();
+        SoundBeep();
     }
-    host_.updateMenu();
+    if (ZOQSHELLFORM)
+        ZOQSHELLFORM->UpdateMenu();
 }
 
 QString DeckEditorWindow::positionText() const { return status_->text(); }
@@ -288,27 +291,23 @@ void DeckEditorWindow::showContextMenu(const QPoint& at)
     menu.exec(editor_->viewport()->mapToGlobal(at));
 }
 
-void DeckEditorWindow::activated()
+void DeckEditorWindow::editCommand(EditCommand command)
 {
-    colorize();
-    host_.updateMenu();
-}
-
-void DeckEditorWindow::undo() { editor_->undo(); }
-void DeckEditorWindow::cut() { editor_->cut(); }
-void DeckEditorWindow::copy() { editor_->copy(); }
-void DeckEditorWindow::paste() { editor_->paste(); }
-
-void DeckEditorWindow::showFind()
-{
-    findDialog_->show();
-    findDialog_->raise();
-}
-
-void DeckEditorWindow::showReplace()
-{
-    replaceDialog_->show();
-    replaceDialog_->raise();
+    switch (command) {
+    case EditCommand::Undo: editor_->undo(); break;
+    case EditCommand::Cut: editor_->cut(); break;
+    case EditCommand::Copy: editor_->copy(); break;
+    case EditCommand::Paste: editor_->paste(); break;
+    case EditCommand::Find:
+        findDialog_->show();
+        findDialog_->raise();
+        break;
+    case EditCommand::Replace:
+        replaceDialog_->show();
+        replaceDialog_->raise();
+        break;
+    case EditCommand::SearchAgain: break;
+    }
 }
 
 void DeckEditorWindow::searchAgain(bool didFind, bool didReplace)
@@ -323,8 +322,8 @@ bool DeckEditorWindow::mayClose()
 {
     if (!isModified() || closeAgreed_)
         return true;
-    const QString name = fileName().isEmpty() ? windowTitle() : fileName();
-    switch (host_.showMessageBox(changedFileQuestion(name), 7, false)) {
+    const QString name = FileName.isEmpty() ? windowTitle() : FileName;
+    switch (ShowMessageBox(changedFileQuestion(name), 7, false)) {
     case MessageAnswer::Yes: return saveAskingName();  // a failed or cancelled save keeps the window
     case MessageAnswer::No: closeAgreed_ = true; return true;
     default: return false;
@@ -341,15 +340,21 @@ void DeckEditorWindow::closeEvent(QCloseEvent* event)
 
 bool DeckEditorWindow::saveWindowAs(const QString& newName)
 {
-    const QString oldName = fileName();
+    const QString oldName = FileName;
     const QString oldTitle = windowTitle();
-    setFileName(newName);
+    FileName = newName;
     setWindowTitle(newName);
     if (save())
         return true;
-    setFileName(oldName);  // nothing was written under the new name
+    FileName = oldName;  // nothing was written under the new name
     setWindowTitle(oldTitle);
     return false;
+}
+
+void DeckEditorWindow::paintEvent(QPaintEvent* event)
+{
+    colorize();
+    ChildWindow::paintEvent(event);
 }
 
 }  // namespace zoqedit

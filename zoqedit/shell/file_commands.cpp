@@ -8,11 +8,12 @@
 #include "shell/core/result_files.h"
 #include "shell/core/save_rules.h"
 #include "shell/deck_editor_window.h"
-#include "shell/shell_host.h"
+#include "shell/diagram_window.h"
+#include "shell/interaction.h"
+#include "shell/main_window.h"
 #include "shell/text_viewer_window.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -24,10 +25,7 @@ namespace zoqedit {
 namespace {
 
 // Menu captions treat "&" as the access key; a file name shows it as it is.
-QString menuText(const QString& text)
-{
-    return QString(text).replace(u'&', QLatin1String("&&"));
-}
+QString menuText(const QString& text) { return QString(text).replace(u'&', QLatin1String("&&")); }
 
 void setItem(QAction* item, const QString& caption, bool enabled)
 {
@@ -41,60 +39,45 @@ public:
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 };
 
-bool fileExists(const QString& path) { return !FindFileNoCase(path).isEmpty(); }
+bool isDeckWindow(WindowKind kind)
+{
+    return kind == WindowKind::DeckEditor || kind == WindowKind::FormPage || kind == WindowKind::FormSource;
+}
+
+// The Qt form of a dialog filter list, and the filter that an index (counted from 1) selects.
+FileDialogRequest dialogRequest(const QString& windowsFilter, int filterIndex)
+{
+    const QStringList filters = qtNameFilters(windowsFilter);
+    FileDialogRequest request;
+    request.filter = filters.join(QLatin1String(";;"));
+    if (filterIndex >= 1 && filterIndex <= filters.size())
+        request.selectedFilter = filters[filterIndex - 1];
+    return request;
+}
 
 }  // namespace
 
-WindowsMenuItems WindowsMenuItems::addTo(QMenu& windows)
+FileCommands::FileCommands(ZoqShellForm& frame) : QObject(&frame), frame_(frame), area_(*frame.mdiArea())
 {
-    WindowsMenuItems items;
-    items.input = windows.addAction(QStringLiteral("Input"));
-    items.output = windows.addMenu(QStringLiteral("Other files"));
-    items.output->addAction(QStringLiteral("Name.out"));
-    items.listing = windows.addAction(QStringLiteral("Listing"));
-    items.log = windows.addAction(QStringLiteral("Log"));
-    items.table = windows.addAction(QStringLiteral("Table"));
-    items.diagram = windows.addAction(QStringLiteral("Diagram"));
-    for (QAction* item : {items.input, items.output->menuAction(), items.listing, items.log, items.table,
-                          items.diagram})
-        item->setEnabled(false);
-    return items;
-}
-
-FileCommands::FileCommands(ShellHost& host, QMdiArea& area, WindowsMenuItems items, QObject* parent)
-    : QObject(parent), host_(host), area_(area), items_(items)
-{
-    connect(items_.input, &QAction::triggered, this, &FileCommands::showInput);
-    connect(items_.listing, &QAction::triggered, this, &FileCommands::showListing);
-    connect(items_.log, &QAction::triggered, this, &FileCommands::showLog);
-    connect(items_.table, &QAction::triggered, this, &FileCommands::showTable);
-    connect(items_.diagram, &QAction::triggered, this, &FileCommands::showDiagram);
+    connect(item("Input1"), &QAction::triggered, this, &FileCommands::showInput);
+    connect(item("Listing1"), &QAction::triggered, this, &FileCommands::showListing);
+    connect(item("Log1"), &QAction::triggered, this, &FileCommands::showLog);
+    connect(item("Table1"), &QAction::triggered, this, &FileCommands::showTable);
+    connect(item("Diagram1"), &QAction::triggered, this, &FileCommands::showDiagram);
+    // An editor recolours when it becomes the active child.
     connect(&area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
         if (sub)
-            if (auto* child = qobject_cast<ChildWindow*>(sub->widget()))
-                child->activated();
+            if (auto* editor = qobject_cast<DeckEditorWindow*>(sub->widget()))
+                editor->colorize();
     });
 }
 
 FileCommands::~FileCommands() { scratch_.removeAll(); }
 
+QAction* FileCommands::item(const char* name) const { return frame_.item(QString::fromLatin1(name)); }
+QMenu* FileCommands::outputMenu() const { return item("Output1")->menu(); }
+
 // ---- child windows ---------------------------------------------------------------------------------
-
-QMdiSubWindow* FileCommands::addChild(ChildWindow* window)
-{
-    QMdiSubWindow* sub = area_.addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    return sub;
-}
-
-void FileCommands::addExternalWindow(QWidget* window)
-{
-    if (!window)
-        return;
-    if (auto* child = qobject_cast<ChildWindow*>(window); child && !subWindowOf(child))
-        addChild(child);
-}
 
 QList<ChildWindow*> FileCommands::childWindows() const
 {
@@ -103,12 +86,6 @@ QList<ChildWindow*> FileCommands::childWindows() const
         if (auto* child = qobject_cast<ChildWindow*>(sub->widget()); child && !sub->isHidden())
             children << child;
     return children;
-}
-
-ChildWindow* FileCommands::activeChild() const
-{
-    QMdiSubWindow* sub = area_.activeSubWindow();
-    return sub ? qobject_cast<ChildWindow*>(sub->widget()) : nullptr;
 }
 
 QMdiSubWindow* FileCommands::subWindowOf(ChildWindow* window) const
@@ -127,26 +104,44 @@ ChildWindow* FileCommands::firstOfKind(WindowKind kind) const
     return nullptr;
 }
 
-DeckEditorWindow* FileCommands::lastEditor() const { return lastEditor_.data(); }
+void FileCommands::addWindow(ChildWindow* window)
+{
+    if (window && !subWindowOf(window))
+        frame_.addChild(window);
+}
 
 DeckEditorWindow* FileCommands::newDeckWindow()
 {
-    auto* editor = new DeckEditorWindow(host_);
-    lastEditor_ = editor;
-    addChild(editor);
+    auto* editor = new DeckEditorWindow;
+    EditForm = editor;
+    frame_.addChild(editor);
+    frame_.UpdateMenu();
     return editor;
+}
+
+bool FileCommands::openEditor(const QString& file, WindowKind kind)
+{
+    auto* editor = new DeckEditorWindow;
+    if (!editor->open(file)) {
+        delete editor;
+        return false;
+    }
+    if (kind == WindowKind::FormSource)
+        editor->setTag(int(kind));
+    EditForm = editor;
+    frame_.addChild(editor);
+    return true;
 }
 
 void FileCommands::openViewer(const QString& path, const QString& caption, WindowKind kind)
 {
-    auto* viewer = new TextViewerWindow(host_, kind);
+    auto* viewer = new TextViewerWindow(kind);
     if (!viewer->load(path)) {
         delete viewer;
         return;
     }
-    viewer->setFileName(path);
     viewer->setWindowTitle(caption);
-    addChild(viewer);
+    frame_.addChild(viewer);
 }
 
 // ---- closing result windows ------------------------------------------------------------------------
@@ -154,37 +149,34 @@ void FileCommands::openViewer(const QString& path, const QString& caption, Windo
 void FileCommands::resetMenuFor(WindowKind kind)
 {
     switch (kind) {
-    case WindowKind::Table: setItem(items_.table, QStringLiteral("Table"), false); break;
+    case WindowKind::Table: setItem(item("Table1"), QStringLiteral("Table"), false); break;
     case WindowKind::Output:
-        items_.output->clear();
-        setItem(items_.output->menuAction(), QStringLiteral("Output"), false);
+        outputMenu()->clear();
+        setItem(item("Output1"), QStringLiteral("Output"), false);
         break;
-    case WindowKind::Diagram: setItem(items_.diagram, QStringLiteral("Diagram"), false); break;
-    case WindowKind::Log: setItem(items_.log, QStringLiteral("Log"), false); break;
+    case WindowKind::Diagram: setItem(item("Diagram1"), QStringLiteral("Diagram"), false); break;
+    case WindowKind::Log: setItem(item("Log1"), QStringLiteral("Log"), false); break;
     case WindowKind::DeckEditor:
     case WindowKind::FormPage:
-        setItem(items_.input, QStringLiteral("Input"), false);
-        zoqFileName_.clear();
+        setItem(item("Input1"), QStringLiteral("Input"), false);
+        frame_.ZOQFileName.clear();
         break;
-    case WindowKind::Listing: setItem(items_.listing, QStringLiteral("Listing"), false); break;
+    case WindowKind::Listing: setItem(item("Listing1"), QStringLiteral("Listing"), false); break;
     default: break;
     }
 }
 
 bool FileCommands::disposeResultWindows(WindowKind kind)
 {
-    killedFileList_.clear();
+    frame_.KilledFileList.clear();
     for (ChildWindow* child : childWindows()) {
-        if (!SameWindowFamily(int(child->kind()), int(kind)))
+        if (!SameWindowFamily(child->Tag(), int(kind)))
             continue;
         // Windows with changed data are asked first; a refusal keeps that window and the rest.
         if (!child->mayClose())
             return false;
-        killedFileList_ << child->windowTitle();
-        QMdiSubWindow* sub = subWindowOf(child);
-        if (child == lastEditor_)
-            lastEditor_.clear();
-        delete sub;
+        frame_.KilledFileList << child->windowTitle();
+        delete subWindowOf(child);
         resetMenuFor(kind);
     }
     return true;
@@ -197,12 +189,12 @@ void FileCommands::findLogFile(const QString& deck, bool show)
     disposeResultWindows(WindowKind::Log);
     const QString log = FindFileNoCase(logFileName(deck));
     if (log.isEmpty()) {
-        setItem(items_.log, QStringLiteral("Log"), false);
+        setItem(item("Log1"), QStringLiteral("Log"), false);
         return;
     }
     if (show)
         openViewer(log, log, WindowKind::Log);
-    setItem(items_.log, QStringLiteral("Log ") + log, true);
+    setItem(item("Log1"), QStringLiteral("Log ") + log, true);
 }
 
 void FileCommands::findListingFile(const QString& deck, bool show)
@@ -210,20 +202,20 @@ void FileCommands::findListingFile(const QString& deck, bool show)
     disposeResultWindows(WindowKind::Listing);
     const QString listing = FindFileNoCase(listingFileName(deck));
     if (listing.isEmpty()) {
-        setItem(items_.listing, QStringLiteral("Listing"), false);
+        setItem(item("Listing1"), QStringLiteral("Listing"), false);
         return;
     }
     if (show)
         openViewer(listing, listing, WindowKind::Listing);
-    setItem(items_.listing, QStringLiteral("Listing ") + listing, true);
+    setItem(item("Listing1"), QStringLiteral("Listing ") + listing, true);
 }
 
 void FileCommands::findPlotDataFile(const QString& deck, bool show)
 {
     disposeResultWindows(WindowKind::Plot);
-    plotFileName_ = FindFileNoCase(plotDataFileName(deck));
-    if (!plotFileName_.isEmpty() && show)
-        openViewer(plotFileName_, plotFileName_, WindowKind::Listing);
+    frame_.PlotFileName = FindFileNoCase(plotDataFileName(deck));
+    if (!frame_.PlotFileName.isEmpty() && show)
+        openViewer(frame_.PlotFileName, frame_.PlotFileName, WindowKind::Listing);
 }
 
 void FileCommands::findTableFile(const QString& deck, bool show)
@@ -231,12 +223,12 @@ void FileCommands::findTableFile(const QString& deck, bool show)
     disposeResultWindows(WindowKind::Table);
     const QString table = FindFileNoCase(tableFileName(deck));
     if (table.isEmpty()) {
-        setItem(items_.table, QStringLiteral("Table"), false);
+        setItem(item("Table1"), QStringLiteral("Table"), false);
         return;
     }
-    if (show)
-        addExternalWindow(host_.openTableWindow(table));
-    setItem(items_.table, QStringLiteral("Table ") + table, true);
+    if (show && openTableWindow)
+        addWindow(openTableWindow(table));
+    setItem(item("Table1"), QStringLiteral("Table ") + table, true);
 }
 
 void FileCommands::findDiagramFile(const QString& deck)
@@ -244,57 +236,69 @@ void FileCommands::findDiagramFile(const QString& deck)
     disposeResultWindows(WindowKind::Diagram);
     const QString picture = zoqedit::findDiagramFile(deck);
     if (picture.isEmpty()) {
-        setItem(items_.diagram, QStringLiteral("Diagram"), false);
+        setItem(item("Diagram1"), QStringLiteral("Diagram"), false);
         return;
     }
-    addExternalWindow(host_.openDiagramWindow(picture));
-    setItem(items_.diagram, QStringLiteral("Diagram ") + picture, true);
+    auto* diagram = new DiagramWindow;
+    if (!diagram->loadPicture(picture)) {
+        ShowMessageBox(picture + QStringLiteral(": ") + diagram->lastError(), 0, true);
+        delete diagram;
+    } else {
+        diagram->FileName = picture;
+        diagram->setWindowTitle(picture);
+        QMdiSubWindow* sub = frame_.addChild(diagram);
+        // A picture smaller than the frame gets a window of its own size, two pixels to spare.
+        const QSize frameSize = sub->size() - diagram->size();
+        const QSize fitted = diagram->picture().size() + QSize(2, 2);
+        const QSize room = area_.viewport()->size();
+        sub->resize(fitted.width() < room.width() ? fitted.width() + frameSize.width() : sub->width(),
+                    fitted.height() < room.height() ? fitted.height() + frameSize.height() : sub->height());
+    }
+    setItem(item("Diagram1"), QStringLiteral("Diagram ") + picture, true);
 }
 
-void FileCommands::addOutputItem(const QString& caption, const QString& path, const QString& deck, bool show)
+void FileCommands::addOutputItem(const QString& caption, const QString& path, bool show)
 {
-    Q_UNUSED(deck);
-    QAction* item = items_.output->addAction(menuText(caption));
-    item->setData(path);
-    connect(item, &QAction::triggered, this, [this, item] { openOutputItem(item); });
-    if (show || killedFileList_.contains(caption))
-        if (fileExists(path))
-            openViewer(FindFileNoCase(path), caption, WindowKind::Output);
+    QAction* output = outputMenu()->addAction(menuText(caption));
+    output->setData(path);
+    connect(output, &QAction::triggered, this, [this, output] { openOutputItem(output); });
+    if (show || frame_.KilledFileList.contains(caption))
+        if (const QString found = FindFileNoCase(path); !found.isEmpty())
+            openViewer(found, caption, WindowKind::Output);
 }
 
 void FileCommands::findOutputFiles(const QString& deck, bool show)
 {
     disposeResultWindows(WindowKind::Output);
-    items_.output->clear();
-    QAction* menu = items_.output->menuAction();
+    outputMenu()->clear();
+    QAction* menu = item("Output1");
     menu->setEnabled(true);
     for (const QString& path : zoqedit::findOutputFiles(deck))
-        addOutputItem(FileNamePart(path), path, deck, show);
+        addOutputItem(FileNamePart(path), path, show);
     // Relative names in ASSIGN statements are taken from the deck's folder, where the run writes them.
     const QString folder = FolderPart(localPath(deck));
     for (const QString& assigned : AssignedFiles) {
-        const QString caption = UnquoteFileName(assigned);
         QString path = localPath(assigned);
         if (QFileInfo(path).isRelative() && !folder.isEmpty())
             path = JoinPath(folder, path);
-        addOutputItem(caption, path, deck, show);
+        addOutputItem(UnquoteFileName(assigned), path, show);
     }
-    if (items_.output->actions().isEmpty())
+    if (outputMenu()->actions().isEmpty())
         setItem(menu, QStringLiteral("Output"), false);
     else
         menu->setText(QStringLiteral("Output"));
 }
 
-void FileCommands::openOutputItem(QAction* item)
+void FileCommands::openOutputItem(QAction* output)
 {
-    const QString path = FindFileNoCase(item->data().toString());
-    const QString caption = item->text().replace(QLatin1String("&&"), QLatin1String("&"));
+    const QString path = FindFileNoCase(output->data().toString());
+    const QString caption = output->text().replace(QLatin1String("&&"), QLatin1String("&"));
     if (path.isEmpty()) {
-        host_.showMessageBox(caption + QStringLiteral(" no longer exists"), 2, true);
+        ShowMessageBox(caption + QStringLiteral(" no longer exists"), 2, true);
         return;
     }
     openViewer(path, caption, WindowKind::Output);
-    host_.updateMenu();
+    frame_.UpdateMenu();
 }
 
 // ---- opening ---------------------------------------------------------------------------------------
@@ -324,82 +328,62 @@ bool FileCommands::openDeckFamily(const QString& deck, bool zoqsed, bool sourceV
 
     if (zoqsed) {
         scratch_.copyFrom(deck);
-        QWidget* form = host_.openZoqsedForm(deck, sourceView);
-        if (form) {
-            addExternalWindow(form);
-        } else {
-            // Until the form window exists, a ZOQSED deck is edited as the text of its source page.
-            auto* source = new DeckEditorWindow(host_);
-            if (!source->open(deck)) {
-                delete source;
-                return false;
-            }
-            source->setKind(WindowKind::FormSource);
-            lastEditor_ = source;
-            addChild(source);
-        }
-    } else {
-        auto* editor = new DeckEditorWindow(host_);
-        if (!editor->open(deck)) {
-            delete editor;
+        ChildWindow* form = openZoqsedForm ? openZoqsedForm(deck, sourceView) : nullptr;
+        if (form)
+            addWindow(form);
+        else if (!openEditor(deck, WindowKind::FormSource))
             return false;
-        }
-        lastEditor_ = editor;
-        addChild(editor);
+    } else if (!openEditor(deck, WindowKind::DeckEditor)) {
+        return false;
     }
     findOutputFiles(deck, false);
-    setItem(items_.input, QStringLiteral("Input ") + deck, true);
+    setItem(item("Input1"), QStringLiteral("Input ") + deck, true);
     CurrentDeckName = deck;
-    zoqFileName_ = deck;
-    host_.updateMenu();
+    frame_.ZOQFileName = deck;
+    frame_.UpdateMenu();
     return true;
 }
 
-void FileCommands::readFile(const QString& fileName)
+bool FileCommands::readFile(const QString& fileName)
 {
     const OpenDecision decision =
         decideOpen(fileName, readFirstLines(localPath(fileName), kMarkerLinesLooked), ZOQSEDMode);
-    host_.addRecentFile(fileName);
+    frame_.fileNameList().add(fileName);
+    frame_.FixFileNameList();
     if (decision.askToRename)
-        host_.showMessageBox(renameToZqdMessage(fileName), 1, true);
+        ShowMessageBox(renameToZqdMessage(fileName), 1, true);
     if (decision.kind == OpenAs::Refused) {
-        // Only the start-up ends the program for a file of the wrong kind; here the user goes on.
-        host_.showMessageBox(notZoqsedMessage(fileName), 0, true);
-        return;
+        ShowMessageBox(notZoqsedMessage(fileName), 0, true);
+        return false;
     }
     WaitCursor wait;
     switch (decision.kind) {
     case OpenAs::PlainDeck: openDeckFamily(fileName, false, false); break;
     case OpenAs::ZoqsedDeck: openDeckFamily(fileName, true, decision.sourceView); break;
-    case OpenAs::PlotWindow: addExternalWindow(host_.openPlotWindow(fileName)); break;
+    case OpenAs::PlotWindow:
+        if (openPlotWindow)
+            addWindow(openPlotWindow(fileName));
+        break;
     case OpenAs::Diagram: findDiagramFile(fileName); break;
     case OpenAs::Table: findTableFile(fileName, true); break;
     case OpenAs::PlotData: findPlotDataFile(fileName, true); break;
     case OpenAs::Listing: findListingFile(fileName, true); break;
     case OpenAs::Log: findLogFile(fileName, true); break;
-    case OpenAs::OtherText: {
-        auto* editor = new DeckEditorWindow(host_);
-        if (editor->open(fileName)) {
-            lastEditor_ = editor;
-            addChild(editor);
-        } else {
-            delete editor;
-        }
-        break;
-    }
+    case OpenAs::OtherText: openEditor(fileName, WindowKind::OtherText); break;
     case OpenAs::Refused: break;
     }
+    frame_.FixFileNameList();
+    return true;
 }
 
 void FileCommands::openWithDialog()
 {
+    EditSourceMode = false;
     for (ChildWindow* child : childWindows()) {
         const WindowKind kind = child->kind();
-        const bool asked = kind == WindowKind::DeckEditor || kind == WindowKind::OtherText ||
-                           kind == WindowKind::FormPage || kind == WindowKind::FormSource ||
-                           kind == WindowKind::Table;
+        const bool asked = isDeckWindow(kind) || kind == WindowKind::OtherText || kind == WindowKind::Table;
         if (asked && !child->mayClose()) {
-            host_.updateMenu();
+            frame_.UpdateMenu();
             return;
         }
     }
@@ -407,33 +391,36 @@ void FileCommands::openWithDialog()
         if (child->kind() == WindowKind::Output)
             delete subWindowOf(child);
 
-    const bool markupRun = ZOQSEDMode;
-    ShellHost::FileDialogRequest request;
-    request.filters = qtNameFilters(openDialogFilter(markupRun));
-    request.filterIndex = markupRun ? 1 : 2;
-    if (markupRun)
-        request.defaultExtension = QStringLiteral("ZQD");
-    const QString chosen = host_.askOpenFileName(request);
+    FileDialogRequest request = dialogRequest(openDialogFilter(ZOQSEDMode), ZOQSEDMode ? 1 : 2);
+    request.title = QStringLiteral("Open");
+    if (ZOQSEDMode)
+        request.defaultSuffix = QStringLiteral("ZQD");
+    const QString chosen = Interaction().openFileName(&frame_, request);
     if (!chosen.isEmpty()) {
-        if (!zoqFileName_.isEmpty())
-            scratch_.remove(ScratchDecks::scratchPathFor(zoqFileName_));
+        if (!frame_.ZOQFileName.isEmpty())
+            scratch_.remove(ScratchDecks::scratchPathFor(frame_.ZOQFileName));
         readFile(chosen);
     }
-    host_.updateMenu();
+    frame_.UpdateMenu();
 }
 
-void FileCommands::openRecentFile(const QString& fileName)
+void FileCommands::openRecentFile(int index)
 {
-    CurrentDeckName = fileName;
-    const QString found = FindFileNoCase(fileName);
-    if (found.isEmpty()) {
-        host_.showMessageBox(fileName + QStringLiteral(" no longer exists"), 2, false);
-        host_.removeRecentFile(fileName);
-        host_.updateMenu();
+    EditSourceMode = false;
+    const QStringList& entries = frame_.fileNameList().entries();
+    if (index < 0 || index >= entries.size())
+        return;
+    const QString name = entries[index];
+    CurrentDeckName = name;
+    if (!QuotedFileExists(name)) {
+        ShowMessageBox(name + QStringLiteral(" no longer exists"), 2, false);
+        frame_.fileNameList().removeAt(index);
+        frame_.FixFileNameList();
+        frame_.UpdateMenu();
         return;
     }
-    readFile(fileName);
-    host_.updateMenu();
+    readFile(name);
+    frame_.UpdateMenu();
 }
 
 // ---- the Windows menu ------------------------------------------------------------------------------
@@ -442,9 +429,9 @@ void FileCommands::bringToFront(WindowKind kind, void (FileCommands::*finder)(co
 {
     if (ChildWindow* child = firstOfKind(kind))
         area_.setActiveSubWindow(subWindowOf(child));
-    else if (!zoqFileName_.isEmpty())
-        (this->*finder)(zoqFileName_, true);
-    host_.updateMenu();
+    else if (!frame_.ZOQFileName.isEmpty())
+        (this->*finder)(frame_.ZOQFileName, true);
+    frame_.UpdateMenu();
 }
 
 void FileCommands::showListing() { bringToFront(WindowKind::Listing, &FileCommands::findListingFile); }
@@ -455,40 +442,30 @@ void FileCommands::showDiagram()
 {
     if (ChildWindow* child = firstOfKind(WindowKind::Diagram))
         area_.setActiveSubWindow(subWindowOf(child));
-    else if (!zoqFileName_.isEmpty())
-        findDiagramFile(zoqFileName_);
-    host_.updateMenu();
+    else if (!frame_.ZOQFileName.isEmpty())
+        findDiagramFile(frame_.ZOQFileName);
+    frame_.UpdateMenu();
 }
 
 void FileCommands::showInput()
 {
+    const QString deck = frame_.ZOQFileName;
     for (ChildWindow* child : childWindows()) {
-        const WindowKind kind = child->kind();
-        const bool deckWindow = kind == WindowKind::DeckEditor || kind == WindowKind::FormPage ||
-                                kind == WindowKind::FormSource;
-        if (deckWindow && child->fileName() == zoqFileName_) {
+        if (isDeckWindow(child->kind()) && child->FileName == deck) {
             area_.setActiveSubWindow(subWindowOf(child));
-            host_.updateMenu();
+            frame_.UpdateMenu();
             return;
         }
     }
-    if (!zoqFileName_.isEmpty()) {
-        QWidget* form = nullptr;
-        if (ExtensionKey(zoqFileName_) == QLatin1String(".ZQD"))
-            form = host_.openZoqsedForm(zoqFileName_, false);
-        if (form) {
-            addExternalWindow(form);
-        } else {
-            auto* editor = new DeckEditorWindow(host_);
-            if (editor->open(zoqFileName_)) {
-                lastEditor_ = editor;
-                addChild(editor);
-            } else {
-                delete editor;
-            }
-        }
+    if (!deck.isEmpty()) {
+        const bool zoqsed = ExtensionKey(deck) == QLatin1String(".ZQD");
+        ChildWindow* form = zoqsed && openZoqsedForm ? openZoqsedForm(deck, false) : nullptr;
+        if (form)
+            addWindow(form);
+        else
+            openEditor(deck, zoqsed ? WindowKind::FormSource : WindowKind::DeckEditor);
     }
-    host_.updateMenu();
+    frame_.UpdateMenu();
 }
 
 // ---- saving ----------------------------------------------------------------------------------------
@@ -499,52 +476,41 @@ void FileCommands::saveAll()
         const bool saved = child->saveWindow();
         // The scratch copy follows the saved source of a ZOQSED deck.
         if (saved && child->kind() == WindowKind::FormSource)
-            scratch_.copyFrom(child->fileName());
+            scratch_.copyFrom(child->FileName);
     }
-    host_.updateMenu();
+    frame_.UpdateMenu();
 }
 
 void FileCommands::saveActiveAs()
 {
-    ChildWindow* child = activeChild();
-    if (!child)
+    ChildWindow* child = ActiveChild;
+    if (!child || area_.subWindowList().isEmpty())
         return;
     const WindowKind kind = child->kind();
     QString proposed;
     switch (kind) {
     case WindowKind::DeckEditor:
-    case WindowKind::OtherText: proposed = child->fileName(); break;
+    case WindowKind::OtherText: proposed = child->FileName; break;
     case WindowKind::FormPage:
-    case WindowKind::FormSource: proposed = zoqFileName_; break;
-    case WindowKind::Plot: proposed = plotFileName_; break;
+    case WindowKind::FormSource: proposed = frame_.ZOQFileName; break;
+    case WindowKind::Plot: proposed = frame_.PlotFileName; break;
     case WindowKind::Table: proposed = child->windowTitle(); break;
     default: break;
     }
-    ShellHost::FileDialogRequest request;
+    const auto entry = saveAsEntryFor(proposed);
+    FileDialogRequest request = dialogRequest(saveDialogFilter(), entry ? entry->filterIndex : 0);
+    request.title = QStringLiteral("Save as");
     request.fileName = proposed;
-    request.filters = qtNameFilters(saveDialogFilter());
-    if (const auto entry = saveAsEntryFor(proposed)) {
-        request.filterIndex = entry->filterIndex;
-        request.defaultExtension = ExtensionKey(proposed).mid(1);
+    if (entry)
+        request.defaultSuffix = ExtensionKey(proposed).mid(1);
+    const QString chosen = Interaction().saveFileName(&frame_, request);
+    if (!chosen.isEmpty() && child->saveWindowAs(chosen) && (isDeckWindow(kind) || kind == WindowKind::OtherText)) {
+        setItem(item("Input1"), QStringLiteral("Input ") + chosen, true);
+        frame_.ZOQFileName = chosen;
+        if (kind == WindowKind::FormSource)
+            scratch_.copyFrom(chosen);
     }
-    const QString chosen = host_.askSaveFileName(request);
-    if (chosen.isEmpty())
-        return;
-    if (child->saveWindowAs(chosen)) {
-        switch (kind) {
-        case WindowKind::DeckEditor:
-        case WindowKind::OtherText:
-        case WindowKind::FormPage:
-        case WindowKind::FormSource:
-            setItem(items_.input, QStringLiteral("Input ") + chosen, true);
-            zoqFileName_ = chosen;
-            if (kind == WindowKind::FormSource)
-                scratch_.copyFrom(chosen);
-            break;
-        default: break;
-        }
-    }
-    host_.updateMenu();
+    frame_.UpdateMenu();
 }
 
 }  // namespace zoqedit

@@ -1,13 +1,14 @@
 #pragma once
-// The main window's file side: opening any file in the window of its kind, the result windows of the
-// current deck and their items in the Windows menu, the recent-file items, and Save and Save as.
+// Opening any file in the window of its kind, the result windows of the current deck and their items in
+// the Windows menu, the recent-file items, and Save and Save as.
 
 #include "shell/core/scratch_deck.h"
 #include "shell/core/window_kind.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
+
+#include <functional>
 
 class QAction;
 class QMdiArea;
@@ -18,36 +19,25 @@ namespace zoqedit {
 
 class ChildWindow;
 class DeckEditorWindow;
-class ShellHost;
-class TextViewerWindow;
+class ZoqShellForm;
 
-// The items of the Windows menu that name the current deck and its results.
-struct WindowsMenuItems {
-    QAction* input = nullptr;
-    QMenu* output = nullptr;  // "Other files": one item per output file
-    QAction* listing = nullptr;
-    QAction* log = nullptr;
-    QAction* table = nullptr;
-    QAction* diagram = nullptr;
-
-    // Makes the six items at the end of a Windows menu, disabled, with their first captions.
-    static WindowsMenuItems addTo(QMenu& windowsMenu);
-};
-
+// The main window's file side: it works on the frame's MDI area, its Windows menu items ("Input1",
+// "Output1", "Listing1", "Log1", "Table1", "Diagram1"), its recent-file list and its fields.
 class FileCommands : public QObject {
     Q_OBJECT
 public:
-    FileCommands(ShellHost& host, QMdiArea& area, WindowsMenuItems items, QObject* parent = nullptr);
+    explicit FileCommands(ZoqShellForm& frame);
     ~FileCommands() override;
 
     // File New: an empty deck editor window "NoName<n>.DCK".
     DeckEditorWindow* newDeckWindow();
-    // Opens a file in the window of its kind, with the results of a deck (ReadaFile).
-    void readFile(const QString& fileName);
+    // Opens a file in the window of its kind, with the results of a deck (ReadaFile). False when the
+    // file was refused (markup-run mode and not a ZOQSED deck).
+    bool readFile(const QString& fileName);
     // File Open: asks the windows with changed data, then the open dialog.
     void openWithDialog();
     // A recent-file item; a file that has gone is reported and dropped from the list.
-    void openRecentFile(const QString& fileName);
+    void openRecentFile(int index);
     // File Save: every document window; File Save as: the active one under a new name.
     void saveAll();
     void saveActiveAs();
@@ -70,36 +60,33 @@ public:
     void showTable();
     void showDiagram();
 
-    QString currentDeckFile() const { return zoqFileName_; }  // the deck whose results are shown
-    QString plotFileName() const { return plotFileName_; }
-    const QStringList& closedResultCaptions() const { return killedFileList_; }
     ScratchDecks& scratchDecks() { return scratch_; }
-    DeckEditorWindow* lastEditor() const;
-
-    ChildWindow* activeChild() const;
     QList<ChildWindow*> childWindows() const;
-    QMdiSubWindow* addChild(ChildWindow* window);
+
+    // Windows that later parts of the program provide; until then a ZOQSED deck is edited as the text
+    // of its source page, and tables and plot files are only entered in the menu.
+    std::function<ChildWindow*(const QString& deck, bool sourceView)> openZoqsedForm;
+    std::function<ChildWindow*(const QString& table)> openTableWindow;
+    std::function<ChildWindow*(const QString& plotFile)> openPlotWindow;
 
 private:
     void openViewer(const QString& path, const QString& caption, WindowKind kind);
     void openOutputItem(QAction* item);
-    void addOutputItem(const QString& caption, const QString& path, const QString& deck, bool show);
+    void addOutputItem(const QString& caption, const QString& path, bool show);
     bool openDeckFamily(const QString& deck, bool zoqsed, bool sourceView);
+    bool openEditor(const QString& file, WindowKind kind);
     void fillAssignedFiles(const QString& deck);
     void resetMenuFor(WindowKind kind);
     void bringToFront(WindowKind kind, void (FileCommands::*finder)(const QString&, bool));
     ChildWindow* firstOfKind(WindowKind kind) const;
     QMdiSubWindow* subWindowOf(ChildWindow* window) const;
-    void addExternalWindow(QWidget* window);
+    void addWindow(ChildWindow* window);
+    QAction* item(const char* name) const;
+    QMenu* outputMenu() const;
 
-    ShellHost& host_;
+    ZoqShellForm& frame_;
     QMdiArea& area_;
-    WindowsMenuItems items_;
-    QString zoqFileName_;
-    QString plotFileName_;
-    QStringList killedFileList_;
     ScratchDecks scratch_;
-    QPointer<DeckEditorWindow> lastEditor_;
 };
 
 }  // namespace zoqedit

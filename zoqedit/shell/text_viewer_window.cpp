@@ -4,7 +4,8 @@
 #include "shell/core/deck_text_file.h"
 #include "shell/core/result_files.h"
 #include "shell/find_replace_dialog.h"
-#include "shell/shell_host.h"
+#include "shell/editor_font.h"
+#include "shell/interaction.h"
 #include "shell/text_selection.h"
 
 #include <QPlainTextEdit>
@@ -12,8 +13,7 @@
 
 namespace zoqedit {
 
-TextViewerWindow::TextViewerWindow(ShellHost& host, WindowKind kind, QWidget* parent)
-    : ChildWindow(kind, parent), host_(host)
+TextViewerWindow::TextViewerWindow(WindowKind kind, QWidget* parent) : ChildWindow(kind, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     viewer_ = new QPlainTextEdit(this);
@@ -31,7 +31,7 @@ TextViewerWindow::TextViewerWindow(ShellHost& host, WindowKind kind, QWidget* pa
 
     findDialog_ = new FindReplaceDialog(FindReplaceDialog::Mode::Find, this);
     connect(findDialog_, &FindReplaceDialog::findNext, this, &TextViewerWindow::find);
-    viewer_->setFont(host_.editorFont());
+    colorize();
 }
 
 bool TextViewerWindow::load(const QString& fileName)
@@ -39,10 +39,10 @@ bool TextViewerWindow::load(const QString& fileName)
     QStringList lines;
     const TextFileResult read = readTextLines(localPath(fileName), lines);
     if (!read.ok) {
-        host_.showMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
+        ShowMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
         return false;
     }
-    setFileName(fileName);
+    FileName = fileName;
     setWindowTitle(fileName);
     viewer_->setPlainText(lines.join(u'\n'));
     return true;
@@ -58,27 +58,33 @@ void TextViewerWindow::find()
     if (hit) {
         selectHit(*viewer_, *hit);
     } else {
-        host_.soundBeep();
+        SoundBeep();
     }
 }
 
-void TextViewerWindow::activated()
+void TextViewerWindow::colorize()
 {
-    // The settings font may have changed since the window was made.
-    const QFont font = host_.editorFont();
+    const QFont font = settingsEditorFont();
     if (viewer_->font() != font)
         viewer_->setFont(font);
-    host_.updateMenu();
 }
 
-void TextViewerWindow::copy() { viewer_->copy(); }
-
-void TextViewerWindow::showFind()
+void TextViewerWindow::editCommand(EditCommand command)
 {
-    findDialog_->show();
-    findDialog_->raise();
+    if (command == EditCommand::Copy) {
+        viewer_->copy();
+    } else if (command == EditCommand::Find) {
+        findDialog_->show();
+        findDialog_->raise();
+    }
 }
 
 void TextViewerWindow::searchAgain(bool, bool) { find(); }
+
+void TextViewerWindow::paintEvent(QPaintEvent* event)
+{
+    colorize();
+    ChildWindow::paintEvent(event);
+}
 
 }  // namespace zoqedit

@@ -9,12 +9,11 @@ class QPlainTextEdit;
 namespace zoqedit {
 
 class FindReplaceDialog;
-class ShellHost;
 
 class TextViewerWindow : public ChildWindow {
     Q_OBJECT
 public:
-    explicit TextViewerWindow(ShellHost& host, WindowKind kind = WindowKind::Listing, QWidget* parent = nullptr);
+    explicit TextViewerWindow(WindowKind kind = WindowKind::Listing, QWidget* parent = nullptr);
 
     // Shows a file under its name; false (after a message) when it cannot be read.
     bool load(const QString& fileName);
@@ -25,13 +24,16 @@ public:
     QPlainTextEdit* viewer() const { return viewer_; }
     FindReplaceDialog* findDialog() const { return findDialog_; }
 
-    void activated() override;
-    void copy() override;
-    void showFind() override;
+    // A font changed in the settings shows at once.
+    void colorize() override;
+    void editCommand(EditCommand command) override;
     void searchAgain(bool didFind, bool didReplace) override;
 
+protected:
+    // A repaint after a settings change shows the new font.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    ShellHost& host_;
     QPlainTextEdit* viewer_ = nullptr;
     FindReplaceDialog* findDialog_ = nullptr;
 };

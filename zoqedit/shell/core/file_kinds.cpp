@@ -35,7 +35,8 @@ OpenDecision decideOpen(const QString& path, const QStringList& firstLines, bool
         decision.kind = OpenAs::PlainDeck;
     else if (ext == QLatin1String(".ZSP"))
         decision.kind = OpenAs::PlotWindow;
-    else if (ext == QLatin1String(".BMP") || ext == QLatin1String(".DGM"))
+    // The open dialog offers metafiles as diagrams, so one opens as a diagram, not as text.
+    else if (ext == QLatin1String(".BMP") || ext == QLatin1String(".DGM") || ext == QLatin1String(".WMF"))
         decision.kind = OpenAs::Diagram;
     else if (ext == QLatin1String(".TBL"))
         decision.kind = OpenAs::Table;

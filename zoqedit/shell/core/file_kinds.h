@@ -18,7 +18,7 @@ enum class OpenAs {
     PlainDeck,     // .DCK or .DEK without the marker: deck editor and the deck's result files
     ZoqsedDeck,    // .ZQD, or any file with the marker in editor mode
     PlotWindow,    // .ZSP
-    Diagram,       // .BMP or .DGM
+    Diagram,       // .BMP, .DGM or .WMF
     Table,         // .TBL
     PlotData,      // .PLT
     Listing,       // .LST

@@ -39,6 +39,7 @@ TEST(DecideOpen, ByExtensionAndMarkerLine)
         {"plot file", "a/p.zsp", {}, false, OpenAs::PlotWindow, false, false},
         {"bitmap diagram", "a/d.Bmp", {}, false, OpenAs::Diagram, false, false},
         {"diagram file", "a/d.DGM", {}, false, OpenAs::Diagram, false, false},
+        {"metafile diagram", "a/d.wmf", {}, false, OpenAs::Diagram, false, false},
         {"table", "a/t.tbl", {}, false, OpenAs::Table, false, false},
         {"plot data", "a/t.PLT", {}, false, OpenAs::PlotData, false, false},
         {"listing", "a/t.lst", {}, false, OpenAs::Listing, false, false},

@@ -1,7 +1,9 @@
 #include "shell/deck_editor_window.h"
 
 #include "shell/find_replace_dialog.h"
-#include "test_host.h"
+#include "../qt_print.h"
+#include "fake_interaction.h"
+#include "shell/core/settings.h"
 
 #include <QCursor>
 #include <QFile>
@@ -18,7 +20,13 @@
 namespace zoqedit {
 namespace {
 
-using testing_support::TestHost;
+using zoqedit::testing::FakeInteraction;
+
+bool isKind(const MessageKind& shown, int kind)
+{
+    const MessageKind expected = MessageKindFor(kind);
+    return shown.icon == expected.icon && shown.buttons == expected.buttons;
+}
 
 QByteArray readBytes(const QString& path)
 {
@@ -35,18 +43,18 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 
 class DeckEditor : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { testing_support::ensureApplication(); }
-
     void SetUp() override
     {
         DeckEditorWindow::resetWindowCounter();
+        PathSettings.TextColors = {0x0000FF, 0x808080, 0x008000, 0xFF0000};
+        PathSettings.TextStyles = {1, 2, 0, 3};
         deck_ = dir_.filePath("deck.dck");
         writeBytes(deck_, "VERSION 16\r\n* a comment\r\nx = 3 ! UNIT\r\n*|#off\r\n");
     }
 
     std::unique_ptr<DeckEditorWindow> openDeck()
     {
-        auto window = std::make_unique<DeckEditorWindow>(host_);
+        auto window = std::make_unique<DeckEditorWindow>();
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         EXPECT_TRUE(window->open(deck_));
         return window;
@@ -62,16 +70,16 @@ protected:
 
     QTemporaryDir dir_;
     QString deck_;
-    TestHost host_;
+    FakeInteraction user_;
 };
 
 TEST_F(DeckEditor, NewWindowsAreNumberedByEveryEditorMade)
 {
-    DeckEditorWindow first(host_);
+    DeckEditorWindow first;
     EXPECT_EQ(first.windowTitle(), "NoName1.DCK");
     EXPECT_EQ(first.kind(), WindowKind::DeckEditor);
     auto opened = openDeck();
-    DeckEditorWindow third(host_);
+    DeckEditorWindow third;
     EXPECT_EQ(third.windowTitle(), "NoName3.DCK");
 }
 
@@ -85,7 +93,7 @@ TEST_F(DeckEditor, OpenTakesItsKindFromTheExtension)
                           Case{"c.dcks", WindowKind::DeckEditor}, Case{"d.DEK", WindowKind::OtherText},
                           Case{"e.txt", WindowKind::OtherText}}) {
         writeBytes(dir_.filePath(c.name), "END\r\n");
-        DeckEditorWindow window(host_);
+        DeckEditorWindow window;
         ASSERT_TRUE(window.open(dir_.filePath(c.name)));
         EXPECT_EQ(window.kind(), c.kind) << c.name;
         EXPECT_EQ(window.windowTitle(), dir_.filePath(c.name));
@@ -108,7 +116,7 @@ TEST_F(DeckEditor, LinesAreColouredByKind)
     EXPECT_FALSE(window->isModified());
 
     // A change of the settings recolours at once.
-    host_.looks[3] = {0x00FF00, TextStyle::Bold};
+    PathSettings.TextColors[3] = 0x00FF00;
     window->colorize();
     EXPECT_EQ(colourOf(0), QColor(0, 255, 0));
     EXPECT_FALSE(window->isModified());
@@ -142,13 +150,13 @@ TEST_F(DeckEditor, FailedSaveIsReportedAndKeepsTheWindowModified)
     ASSERT_TRUE(QDir(dir_.path()).mkdir("deck.dck"));  // nothing can replace a folder
     EXPECT_FALSE(window->save());
     EXPECT_TRUE(window->isModified());
-    ASSERT_EQ(host_.messages.size(), 1);
-    EXPECT_EQ(host_.messages[0].kind, 0);
+    ASSERT_EQ(user_.messages.size(), 1u);
+    EXPECT_TRUE(isKind(user_.messages[0].kind, 0));
 
     // Save as to an unwritable name keeps the old name too.
     EXPECT_FALSE(window->saveWindowAs(dir_.filePath("deck.dck")));
     EXPECT_FALSE(window->saveWindowAs(dir_.filePath("no/folder/x.dck")));
-    EXPECT_EQ(window->fileName(), deck_);
+    EXPECT_EQ(window->FileName, deck_);
     EXPECT_TRUE(window->isModified());
 }
 
@@ -165,41 +173,42 @@ TEST_F(DeckEditor, CloseQuestionOfAChangedWindow)
         auto window = openDeck();
         window->show();
         EXPECT_TRUE(window->close()) << "an unchanged window closes without a question";
-        EXPECT_TRUE(host_.messages.isEmpty());
+        EXPECT_TRUE(user_.messages.empty());
 
         window->show();
         window->editor()->insertPlainText("x");
-        host_.answers = {c.answer};
+        user_.answers = {c.answer};
         EXPECT_EQ(window->close(), c.closes);
-        ASSERT_EQ(host_.messages.size(), 1);
-        EXPECT_EQ(host_.messages[0].text, deck_ + " has been changed.  Save it?");
-        EXPECT_EQ(host_.messages[0].kind, 7);
+        ASSERT_EQ(user_.messages.size(), 1u);
+        EXPECT_EQ(user_.messages[0].text, deck_ + " has been changed.  Save it?");
+        EXPECT_TRUE(isKind(user_.messages[0].kind, 7));
         EXPECT_EQ(readBytes(deck_) == "xUNIT 1\r\n", c.written);
-        host_.messages.clear();
+        user_.messages.clear();
     }
 }
 
 TEST_F(DeckEditor, NewWindowClosedWithYesAsksForAName)
 {
-    DeckEditorWindow window(host_);
+    DeckEditorWindow window;
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     window.editor()->insertPlainText("UNIT 1");
-    host_.answers = {MessageAnswer::Yes};
-    host_.saveAnswer = dir_.filePath("new.dck");
+    user_.answers = {MessageAnswer::Yes};
+    user_.nextFile = dir_.filePath("new.dck");
     EXPECT_TRUE(window.close());
-    EXPECT_EQ(host_.messages[0].text, "NoName1.DCK has been changed.  Save it?");
-    ASSERT_EQ(host_.saveRequests.size(), 1);
-    EXPECT_EQ(host_.saveRequests[0].title, "Saving window NoName1.DCK");
-    EXPECT_EQ(host_.saveRequests[0].fileName, "*.DCK");
+    EXPECT_EQ(user_.messages[0].text, "NoName1.DCK has been changed.  Save it?");
+    ASSERT_EQ(user_.saveRequests.size(), 1u);
+    EXPECT_EQ(user_.saveRequests[0].title, "Saving window NoName1.DCK");
+    EXPECT_EQ(user_.saveRequests[0].fileName, "*.DCK");
+    EXPECT_EQ(user_.saveRequests[0].defaultSuffix, "DCK");
     EXPECT_EQ(readBytes(dir_.filePath("new.dck")), QByteArray("UNIT 1\r\n"));
 
     // Cancelling the name keeps the window open.
-    DeckEditorWindow other(host_);
+    DeckEditorWindow other;
     other.show();
     other.editor()->insertPlainText("x");
-    host_.answers = {MessageAnswer::Yes};
-    host_.saveAnswer.clear();
+    user_.answers = {MessageAnswer::Yes};
+    user_.nextFile.clear();
     EXPECT_FALSE(other.close());
     other.editor()->document()->setModified(false);
 }
@@ -239,7 +248,7 @@ TEST_F(DeckEditor, FindFromTheCaretThenAfterTheSelection)
     window->find();
     EXPECT_EQ(window->editor()->textCursor().selectionStart(), 14);
     window->find();
-    EXPECT_EQ(host_.beeps, 1);
+    EXPECT_EQ(user_.beeps, 1);
     EXPECT_EQ(window->editor()->textCursor().selectionStart(), 14);  // the selection stays
     EXPECT_EQ(window->replaceDialog()->findText(), "unit");          // both dialogs know the text
 }
@@ -259,7 +268,7 @@ TEST_F(DeckEditor, ReplaceHonoursMatchCaseAndReplaceAllBeepsOnce)
 
     window->replace(true);
     EXPECT_EQ(window->lines(), QStringList({"unit 1", "TYPE 2", "TYPE 3"}));
-    EXPECT_EQ(host_.beeps, 1);
+    EXPECT_EQ(user_.beeps, 1);
     window->editor()->undo();  // Replace All is one step
     EXPECT_EQ(window->lines(), QStringList({"unit 1", "UNIT 2", "UNIT 3"}));
 }
