@@ -46,8 +46,9 @@ class ZoqShellForm : public QMainWindow {
   void FixFileNameList();
   RecentFileList& fileNameList() { return FileNameList; }
 
-  // Opens a file by its kind and enters it in the recent-file list.
-  void ReadaFile(const QString& FileName);
+  // Opens a file by its kind and enters it in the recent-file list. False when the file was refused
+  // (markup-run mode and not a ZOQSED deck), after its message.
+  bool ReadaFile(const QString& FileName);
   void Open1Click();
   void OpenFileItem(int index);
   void ShowAbout();

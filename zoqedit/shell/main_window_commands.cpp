@@ -20,7 +20,7 @@ FileCommands& ZoqShellForm::files() {
 }
 
 void ZoqShellForm::New1Click() { files().newDeckWindow(); }
-void ZoqShellForm::ReadaFile(const QString& FileName) { files().readFile(FileName); }
+bool ZoqShellForm::ReadaFile(const QString& FileName) { return files().readFile(FileName); }
 void ZoqShellForm::Open1Click() { files().openWithDialog(); }
 void ZoqShellForm::OpenFileItem(int index) { files().openRecentFile(index); }
 void ZoqShellForm::Save1Click() { files().saveAll(); }

@@ -7,6 +7,7 @@
 #include "fake_interaction.h"
 #include "shell/core/settings_file.h"
 #include "shell/main_window.h"
+#include "shell/startup.h"
 
 #include <QAction>
 #include <QDir>
@@ -282,6 +283,17 @@ TEST_F(FileCommandsTest, MarkupRunModeRefusesOtherFilesAndGoesOn)
     EXPECT_EQ(user_.messages[0].text, deck_ + " is not a ZOQSED file.");
     EXPECT_TRUE(isKind(user_.messages[0].kind, 0));
     EXPECT_TRUE(files().childWindows().isEmpty());
+}
+
+TEST_F(FileCommandsTest, MarkupRunStartWithAnotherFileEnds)
+{
+    shell_.reset();
+    const QString deck = at("plain.dck");
+    writeBytes(deck, "END\r\n");
+    auto program = StartZoqEdit(program_.filePath("Project"), deck);
+    EXPECT_EQ(program, nullptr);
+    ASSERT_FALSE(user_.messages.empty());
+    EXPECT_EQ(user_.messages.back().text, deck + " is not a ZOQSED file.");
 }
 
 TEST_F(FileCommandsTest, OpenDialogAsksChangedWindowsFirst)
