@@ -14,6 +14,7 @@
 #include "shell/text_viewer_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -419,7 +420,11 @@ void FileCommands::openRecentFile(int index)
         frame_.UpdateMenu();
         return;
     }
+    QDir::setCurrent(FolderPart(FindFileNoCase(UnquoteFileName(name))));
     readFile(name);
+    // A plain file leaves no scratch copy of ours in its folder.
+    if (ExtensionKey(name) != QLatin1String(".ZQD"))
+        scratch_.remove(ScratchDecks::scratchPathFor(name));
     frame_.UpdateMenu();
 }
 
@@ -504,7 +509,12 @@ void FileCommands::saveActiveAs()
     if (entry)
         request.defaultSuffix = ExtensionKey(proposed).mid(1);
     const QString chosen = Interaction().saveFileName(&frame_, request);
-    if (!chosen.isEmpty() && child->saveWindowAs(chosen) && (isDeckWindow(kind) || kind == WindowKind::OtherText)) {
+    if (auto* diagram = qobject_cast<DiagramWindow*>(child); diagram && !chosen.isEmpty()) {
+        // The picture is written in its own format, whatever the name's extension.
+        QString error;
+        if (!diagram->savePicture(chosen, error))
+            ShowMessageBox(QStringLiteral("Could not save ") + chosen + QStringLiteral(": ") + error, 0, true);
+    } else if (!chosen.isEmpty() && child->saveWindowAs(chosen) && (isDeckWindow(kind) || kind == WindowKind::OtherText)) {
         setItem(item("Input1"), QStringLiteral("Input ") + chosen, true);
         frame_.ZOQFileName = chosen;
         if (kind == WindowKind::FormSource)

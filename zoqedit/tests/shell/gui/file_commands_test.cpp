@@ -361,5 +361,19 @@ TEST_F(FileCommandsTest, SaveAsWritesTheActiveEditorUnderTheNewName)
     EXPECT_FALSE(QFile::exists(at("copy.lst")));
 }
 
+TEST_F(FileCommandsTest, SaveAsOfADiagramWritesThePictureAsItWasRead)
+{
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(at("deck.bmp"), "BMP"));
+    files().readFile(at("deck.bmp"));
+    ASSERT_EQ(kinds(), QList<WindowKind>({WindowKind::Diagram}));
+    activate(0);
+    user_.nextFile = at("copy.png");
+    files().saveActiveAs();
+    EXPECT_EQ(readBytes(at("copy.png")), readBytes(at("deck.bmp")));
+    EXPECT_TRUE(user_.messages.empty());
+}
+
 }  // namespace
 }  // namespace zoqedit
