@@ -8,13 +8,11 @@
 
 namespace zoqedit {
 
-inline QFont settingsEditorFont()
-{
-    QFont font(EditorFontName(GeneralSettings.FontIndex));
-    font.setStyleHint(QFont::TypeWriter);
-    if (GeneralSettings.FontSize > 0)
-        font.setPointSize(GeneralSettings.FontSize);
-    return font;
+inline QFont settingsEditorFont() {
+  QFont font(EditorFontName(GeneralSettings.FontIndex));
+  font.setStyleHint(QFont::TypeWriter);
+  if (GeneralSettings.FontSize > 0) font.setPointSize(GeneralSettings.FontSize);
+  return font;
 }
 
 }  // namespace zoqedit

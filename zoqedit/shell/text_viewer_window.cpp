@@ -13,78 +13,71 @@
 
 namespace zoqedit {
 
-TextViewerWindow::TextViewerWindow(WindowKind kind, QWidget* parent) : ChildWindow(kind, parent)
-{
-    setAttribute(Qt::WA_DeleteOnClose);
-    viewer_ = new QPlainTextEdit(this);
-    viewer_->setObjectName("viewer");
-    viewer_->setReadOnly(true);
-    viewer_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    viewer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette palette = viewer_->palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    viewer_->setPalette(palette);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(viewer_);
+TextViewerWindow::TextViewerWindow(WindowKind kind, QWidget* parent) : ChildWindow(kind, parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  viewer_ = new QPlainTextEdit(this);
+  viewer_->setObjectName("viewer");
+  viewer_->setReadOnly(true);
+  viewer_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  viewer_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  QPalette palette = viewer_->palette();
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::Base, Qt::white);
+  viewer_->setPalette(palette);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(viewer_);
 
-    findDialog_ = new FindReplaceDialog(FindReplaceDialog::Mode::Find, this);
-    connect(findDialog_, &FindReplaceDialog::findNext, this, &TextViewerWindow::find);
-    colorize();
+  findDialog_ = new FindReplaceDialog(FindReplaceDialog::Mode::Find, this);
+  connect(findDialog_, &FindReplaceDialog::findNext, this, &TextViewerWindow::find);
+  colorize();
 }
 
-bool TextViewerWindow::load(const QString& fileName)
-{
-    QStringList lines;
-    const TextFileResult read = readTextLines(localPath(fileName), lines);
-    if (!read.ok) {
-        ShowMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
-        return false;
-    }
-    FileName = fileName;
-    setWindowTitle(fileName);
-    viewer_->setPlainText(lines.join(u'\n'));
-    return true;
+bool TextViewerWindow::load(const QString& fileName) {
+  QStringList lines;
+  const TextFileResult read = readTextLines(localPath(fileName), lines);
+  if (!read.ok) {
+    ShowMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
+    return false;
+  }
+  FileName = fileName;
+  setWindowTitle(fileName);
+  viewer_->setPlainText(lines.join(u'\n'));
+  return true;
 }
 
-void TextViewerWindow::find()
-{
-    const QString what = findDialog_->findText();
-    const QTextCursor cursor = viewer_->textCursor();
-    const TextRange selection = selectionOf(*viewer_);
-    const qsizetype from = findStartPosition(selection, cursor.position(), FindStart::AtTop);
-    const auto hit = findForward(viewer_->toPlainText(), what, from, findDialog_->options());
-    if (hit) {
-        selectHit(*viewer_, *hit);
-    } else {
-        SoundBeep();
-    }
+void TextViewerWindow::find() {
+  const QString what = findDialog_->findText();
+  const QTextCursor cursor = viewer_->textCursor();
+  const TextRange selection = selectionOf(*viewer_);
+  const qsizetype from = findStartPosition(selection, cursor.position(), FindStart::AtTop);
+  const auto hit = findForward(viewer_->toPlainText(), what, from, findDialog_->options());
+  if (hit) {
+    selectHit(*viewer_, *hit);
+  } else {
+    SoundBeep();
+  }
 }
 
-void TextViewerWindow::colorize()
-{
-    const QFont font = settingsEditorFont();
-    if (viewer_->font() != font)
-        viewer_->setFont(font);
+void TextViewerWindow::colorize() {
+  const QFont font = settingsEditorFont();
+  if (viewer_->font() != font) viewer_->setFont(font);
 }
 
-void TextViewerWindow::editCommand(EditCommand command)
-{
-    if (command == EditCommand::Copy) {
-        viewer_->copy();
-    } else if (command == EditCommand::Find) {
-        findDialog_->show();
-        findDialog_->raise();
-    }
+void TextViewerWindow::editCommand(EditCommand command) {
+  if (command == EditCommand::Copy) {
+    viewer_->copy();
+  } else if (command == EditCommand::Find) {
+    findDialog_->show();
+    findDialog_->raise();
+  }
 }
 
 void TextViewerWindow::searchAgain(bool, bool) { find(); }
 
-void TextViewerWindow::paintEvent(QPaintEvent* event)
-{
-    colorize();
-    ChildWindow::paintEvent(event);
+void TextViewerWindow::paintEvent(QPaintEvent* event) {
+  colorize();
+  ChildWindow::paintEvent(event);
 }
 
 }  // namespace zoqedit
