@@ -184,15 +184,7 @@ void DeckEditorWindow::rememberSearchText(const QString& text) {
 
 void DeckEditorWindow::find() {
   const QString what = findDialog_->findText();
-  const QTextCursor cursor = editor_->textCursor();
-  const TextRange selection = selectionOf(*editor_);
-  const qsizetype from = findStartPosition(selection, cursor.position(), FindStart::AtCaret);
-  const auto hit = findForward(editor_->toPlainText(), what, from, findDialog_->options());
-  if (hit) {
-    selectHit(*editor_, *hit);
-  } else {
-    SoundBeep();
-  }
+  if (!findAndSelect(*editor_, what, findDialog_->options(), FindStart::AtCaret)) SoundBeep();
   rememberSearchText(what);
 }
 
@@ -280,12 +272,10 @@ void DeckEditorWindow::editCommand(EditCommand command) {
       editor_->paste();
       break;
     case EditCommand::Find:
-      findDialog_->show();
-      findDialog_->raise();
+      findDialog_->present();
       break;
     case EditCommand::Replace:
-      replaceDialog_->show();
-      replaceDialog_->raise();
+      replaceDialog_->present();
       break;
     case EditCommand::SearchAgain:
       break;

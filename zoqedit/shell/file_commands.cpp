@@ -172,26 +172,26 @@ bool FileCommands::disposeResultWindows(WindowKind kind) {
 
 // ---- the finders -----------------------------------------------------------------------------------
 
+// A result's menu item: its bare caption, disabled, when the file is missing; the caption and the file's
+// name, enabled, when it exists.
+void FileCommands::showResultItem(const char* name, const QString& caption, const QString& found) {
+  setItem(item(name), found.isEmpty() ? caption : caption + u' ' + found, !found.isEmpty());
+}
+
+void FileCommands::findViewerResult(WindowKind kind, const QString& formedName, const char* itemName,
+                                    const QString& caption, bool show) {
+  disposeResultWindows(kind);
+  const QString found = FindFileNoCase(formedName);
+  if (show && !found.isEmpty()) openViewer(found, found, kind);
+  showResultItem(itemName, caption, found);
+}
+
 void FileCommands::findLogFile(const QString& deck, bool show) {
-  disposeResultWindows(WindowKind::Log);
-  const QString log = FindFileNoCase(logFileName(deck));
-  if (log.isEmpty()) {
-    setItem(item("Log1"), QStringLiteral("Log"), false);
-    return;
-  }
-  if (show) openViewer(log, log, WindowKind::Log);
-  setItem(item("Log1"), QStringLiteral("Log ") + log, true);
+  findViewerResult(WindowKind::Log, logFileName(deck), "Log1", QStringLiteral("Log"), show);
 }
 
 void FileCommands::findListingFile(const QString& deck, bool show) {
-  disposeResultWindows(WindowKind::Listing);
-  const QString listing = FindFileNoCase(listingFileName(deck));
-  if (listing.isEmpty()) {
-    setItem(item("Listing1"), QStringLiteral("Listing"), false);
-    return;
-  }
-  if (show) openViewer(listing, listing, WindowKind::Listing);
-  setItem(item("Listing1"), QStringLiteral("Listing ") + listing, true);
+  findViewerResult(WindowKind::Listing, listingFileName(deck), "Listing1", QStringLiteral("Listing"), show);
 }
 
 void FileCommands::findPlotDataFile(const QString& deck, bool show) {
@@ -203,37 +203,33 @@ void FileCommands::findPlotDataFile(const QString& deck, bool show) {
 void FileCommands::findTableFile(const QString& deck, bool show) {
   disposeResultWindows(WindowKind::Table);
   const QString table = FindFileNoCase(tableFileName(deck));
-  if (table.isEmpty()) {
-    setItem(item("Table1"), QStringLiteral("Table"), false);
-    return;
-  }
-  if (show && openTableWindow) addWindow(openTableWindow(table));
-  setItem(item("Table1"), QStringLiteral("Table ") + table, true);
+  if (show && !table.isEmpty() && openTableWindow) addWindow(openTableWindow(table));
+  showResultItem("Table1", QStringLiteral("Table"), table);
 }
 
 void FileCommands::findDiagramFile(const QString& deck) {
   disposeResultWindows(WindowKind::Diagram);
   const QString picture = zoqedit::findDiagramFile(deck);
-  if (picture.isEmpty()) {
-    setItem(item("Diagram1"), QStringLiteral("Diagram"), false);
-    return;
-  }
+  if (!picture.isEmpty()) openDiagram(picture);
+  showResultItem("Diagram1", QStringLiteral("Diagram"), picture);
+}
+
+void FileCommands::openDiagram(const QString& picture) {
   auto* diagram = new DiagramWindow;
   if (!diagram->loadPicture(picture)) {
     ShowMessageBox(picture + QStringLiteral(": ") + diagram->lastError(), 0, true);
     delete diagram;
-  } else {
-    diagram->FileName = picture;
-    diagram->setWindowTitle(picture);
-    QMdiSubWindow* sub = frame_.addChild(diagram);
-    // A picture smaller than the frame gets a window of its own size, two pixels to spare.
-    const QSize frameSize = sub->size() - diagram->size();
-    const QSize fitted = diagram->picture().size() + QSize(2, 2);
-    const QSize room = area_.viewport()->size();
-    sub->resize(fitted.width() < room.width() ? fitted.width() + frameSize.width() : sub->width(),
-                fitted.height() < room.height() ? fitted.height() + frameSize.height() : sub->height());
+    return;
   }
-  setItem(item("Diagram1"), QStringLiteral("Diagram ") + picture, true);
+  diagram->FileName = picture;
+  diagram->setWindowTitle(picture);
+  QMdiSubWindow* sub = frame_.addChild(diagram);
+  // A picture smaller than the frame gets a window of its own size, two pixels to spare.
+  const QSize frameSize = sub->size() - diagram->size();
+  const QSize fitted = diagram->picture().size() + QSize(2, 2);
+  const QSize room = area_.viewport()->size();
+  sub->resize(fitted.width() < room.width() ? fitted.width() + frameSize.width() : sub->width(),
+              fitted.height() < room.height() ? fitted.height() + frameSize.height() : sub->height());
 }
 
 void FileCommands::addOutputItem(const QString& caption, const QString& path, bool show) {

@@ -71,6 +71,10 @@ class FileCommands : public QObject {
 
  private:
   void openViewer(const QString& path, const QString& caption, WindowKind kind);
+  void openDiagram(const QString& picture);
+  void showResultItem(const char* name, const QString& caption, const QString& found);
+  void findViewerResult(WindowKind kind, const QString& formedName, const char* itemName, const QString& caption,
+                        bool show);
   void openOutputItem(QAction* item);
   void addOutputItem(const QString& caption, const QString& path, bool show);
   bool openDeckFamily(const QString& deck, bool zoqsed, bool sourceView);

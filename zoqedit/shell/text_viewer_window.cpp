@@ -47,16 +47,7 @@ bool TextViewerWindow::load(const QString& fileName) {
 }
 
 void TextViewerWindow::find() {
-  const QString what = findDialog_->findText();
-  const QTextCursor cursor = viewer_->textCursor();
-  const TextRange selection = selectionOf(*viewer_);
-  const qsizetype from = findStartPosition(selection, cursor.position(), FindStart::AtTop);
-  const auto hit = findForward(viewer_->toPlainText(), what, from, findDialog_->options());
-  if (hit) {
-    selectHit(*viewer_, *hit);
-  } else {
-    SoundBeep();
-  }
+  if (!findAndSelect(*viewer_, findDialog_->findText(), findDialog_->options(), FindStart::AtTop)) SoundBeep();
 }
 
 void TextViewerWindow::colorize() {
@@ -68,8 +59,7 @@ void TextViewerWindow::editCommand(EditCommand command) {
   if (command == EditCommand::Copy) {
     viewer_->copy();
   } else if (command == EditCommand::Find) {
-    findDialog_->show();
-    findDialog_->raise();
+    findDialog_->present();
   }
 }
 

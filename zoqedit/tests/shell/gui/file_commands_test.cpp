@@ -3,7 +3,7 @@
 #include "shell/core/program_state.h"
 #include "shell/deck_editor_window.h"
 #include "shell/text_viewer_window.h"
-#include "../qt_print.h"
+#include "../test_support.h"
 #include "fake_interaction.h"
 #include "shell/core/settings_file.h"
 #include "shell/main_window.h"
@@ -26,23 +26,10 @@
 namespace zoqedit {
 namespace {
 
+using test_support::readBytes;
+using test_support::writeBytes;
+
 using zoqedit::testing::FakeInteraction;
-
-bool isKind(const MessageKind& shown, int kind) {
-  const MessageKind expected = MessageKindFor(kind);
-  return shown.icon == expected.icon && shown.buttons == expected.buttons;
-}
-
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  file.write(bytes);
-}
 
 // A main window over a program folder of its own, with a settings file.
 class FileCommandsTest : public ::testing::Test {
@@ -220,7 +207,7 @@ TEST_F(FileCommandsTest, GoneOutputFileIsReported) {
   outputMenu()->actions().front()->trigger();
   ASSERT_EQ(user_.messages.size(), 1u);
   EXPECT_EQ(user_.messages[0].text, "deck.out no longer exists");
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 2));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 2));
   EXPECT_EQ(user_.beeps, 1);
   EXPECT_EQ(outputMenu()->actions().size(), 2);  // the item stays
 }
@@ -242,7 +229,7 @@ TEST_F(FileCommandsTest, DeletedRecentFileIsReportedAndDropped) {
   files().openRecentFile(0);
   ASSERT_EQ(user_.messages.size(), 1u);
   EXPECT_EQ(user_.messages[0].text, deck_ + " no longer exists");
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 2));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 2));
   EXPECT_EQ(user_.beeps, 0);
   EXPECT_TRUE(recent().isEmpty());
 }
@@ -251,7 +238,7 @@ TEST_F(FileCommandsTest, MarkedDeckAsksForRenameAndOpensAsZoqsedSource) {
   writeBytes(deck_, "VERSION 16\r\n*ZOQSED\r\nEND\r\n");
   files().readFile(deck_);
   ASSERT_EQ(user_.messages.size(), 1u);
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 1));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 1));
   EXPECT_TRUE(user_.messages[0].text.startsWith("File " + deck_ + " contains a *ZOQSED comment line"));
   EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::FormSource}));
   EXPECT_TRUE(QFile::exists(at("~temp.zqd")));
@@ -262,7 +249,7 @@ TEST_F(FileCommandsTest, MarkupRunModeRefusesOtherFilesAndGoesOn) {
   files().readFile(deck_);
   ASSERT_EQ(user_.messages.size(), 1u);
   EXPECT_EQ(user_.messages[0].text, deck_ + " is not a ZOQSED file.");
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 0));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 0));
   EXPECT_TRUE(files().childWindows().isEmpty());
 }
 
