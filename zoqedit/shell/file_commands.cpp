@@ -60,11 +60,6 @@ FileCommands::FileCommands(ZoqShellForm& frame) : QObject(&frame), frame_(frame)
   connect(item("Log1"), &QAction::triggered, this, &FileCommands::showLog);
   connect(item("Table1"), &QAction::triggered, this, &FileCommands::showTable);
   connect(item("Diagram1"), &QAction::triggered, this, &FileCommands::showDiagram);
-  // An editor recolours when it becomes the active child.
-  connect(&area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
-    if (sub)
-      if (auto* editor = qobject_cast<DeckEditorWindow*>(sub->widget())) editor->colorize();
-  });
 }
 
 FileCommands::~FileCommands() { scratch_.removeAll(); }
@@ -111,7 +106,7 @@ bool FileCommands::openEditor(const QString& file, WindowKind kind) {
     delete editor;
     return false;
   }
-  if (kind == WindowKind::FormSource) editor->setTag(int(kind));
+  if (kind == WindowKind::FormSource) editor->setKind(kind);
   EditForm = editor;
   frame_.addChild(editor);
   return true;
@@ -221,7 +216,7 @@ void FileCommands::openDiagram(const QString& picture) {
     delete diagram;
     return;
   }
-  diagram->FileName = picture;
+  diagram->setFileName(picture);
   diagram->setWindowTitle(picture);
   QMdiSubWindow* sub = frame_.addChild(diagram);
   // A picture smaller than the frame gets a window of its own size, two pixels to spare.
@@ -423,7 +418,7 @@ void FileCommands::showDiagram() {
 void FileCommands::showInput() {
   const QString deck = frame_.ZOQFileName;
   for (ChildWindow* child : childWindows()) {
-    if (isDeckWindow(child->kind()) && child->FileName == deck) {
+    if (isDeckWindow(child->kind()) && child->fileName() == deck) {
       area_.setActiveSubWindow(subWindowOf(child));
       frame_.UpdateMenu();
       return;
@@ -446,7 +441,7 @@ void FileCommands::saveAll() {
   for (ChildWindow* child : childWindows()) {
     const bool saved = child->saveWindow();
     // The scratch copy follows the saved source of a ZOQSED deck.
-    if (saved && child->kind() == WindowKind::FormSource) scratch_.copyFrom(child->FileName);
+    if (saved && child->kind() == WindowKind::FormSource) scratch_.copyFrom(child->fileName());
   }
   frame_.UpdateMenu();
 }
@@ -459,7 +454,7 @@ void FileCommands::saveActiveAs() {
   switch (kind) {
     case WindowKind::DeckEditor:
     case WindowKind::OtherText:
-      proposed = child->FileName;
+      proposed = child->fileName();
       break;
     case WindowKind::FormPage:
     case WindowKind::FormSource:

@@ -40,7 +40,7 @@ bool TextViewerWindow::load(const QString& fileName) {
     ShowMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
     return false;
   }
-  FileName = fileName;
+  setFileName(fileName);
   setWindowTitle(fileName);
   viewer_->setPlainText(lines.join(u'\n'));
   return true;
@@ -55,13 +55,8 @@ void TextViewerWindow::colorize() {
   if (viewer_->font() != font) viewer_->setFont(font);
 }
 
-void TextViewerWindow::editCommand(EditCommand command) {
-  if (command == EditCommand::Copy) {
-    viewer_->copy();
-  } else if (command == EditCommand::Find) {
-    findDialog_->present();
-  }
-}
+void TextViewerWindow::copy() { viewer_->copy(); }
+void TextViewerWindow::showFind() { findDialog_->present(); }
 
 void TextViewerWindow::searchAgain(bool, bool) { find(); }
 

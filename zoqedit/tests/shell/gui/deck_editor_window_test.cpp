@@ -131,7 +131,7 @@ TEST_F(DeckEditor, FailedSaveIsReportedAndKeepsTheWindowModified) {
   // Save as to an unwritable name keeps the old name too.
   EXPECT_FALSE(window->saveWindowAs(dir_.filePath("deck.dck")));
   EXPECT_FALSE(window->saveWindowAs(dir_.filePath("no/folder/x.dck")));
-  EXPECT_EQ(window->FileName, deck_);
+  EXPECT_EQ(window->fileName(), deck_);
   EXPECT_TRUE(window->isModified());
 }
 

@@ -90,7 +90,7 @@ TEST_F(FileCommandsTest, DeckOpensWithItsResultsInTheWindowsMenu) {
   files().readFile(deck_);
 
   EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::Diagram, WindowKind::DeckEditor}));
-  EXPECT_EQ(files().childWindows().back()->FileName, deck_);
+  EXPECT_EQ(files().childWindows().back()->fileName(), deck_);
   EXPECT_EQ(files().childWindows().back()->Tag(), 1000);
   EXPECT_EQ(item("Input1")->text(), "Input " + deck_);
   EXPECT_TRUE(item("Input1")->isEnabled());
@@ -187,7 +187,7 @@ TEST_F(FileCommandsTest, RefreshingAsksAboutAChangedDeck) {
   files().readFile(other);
   EXPECT_EQ(readBytes(deck_), QByteArray("xVERSION 16\r\nASSIGN ***.res 12\r\nEND\r\n"));
   EXPECT_EQ(files().childWindows().size(), 1);
-  EXPECT_EQ(files().childWindows().front()->FileName, other);
+  EXPECT_EQ(files().childWindows().front()->fileName(), other);
 }
 
 TEST_F(FileCommandsTest, OpenOutputViewersStayOpenAcrossARefresh) {
@@ -280,7 +280,7 @@ TEST_F(FileCommandsTest, OpenDialogAsksChangedWindowsFirst) {
   EXPECT_EQ(user_.openRequests[0].selectedFilter, "ZOQSED files (*.[Zz][Qq][Dd])");
   EXPECT_EQ(user_.openRequests[0].filter.split(";;").size(), 9);
   EXPECT_EQ(user_.messages.size(), 2u);
-  EXPECT_EQ(files().childWindows().front()->FileName, other);
+  EXPECT_EQ(files().childWindows().front()->fileName(), other);
 }
 
 TEST_F(FileCommandsTest, SaveWritesEveryEditorAndAsksNamesOfNewOnes) {
@@ -312,7 +312,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheActiveEditorUnderTheNewName) {
   EXPECT_EQ(user_.saveRequests[0].selectedFilter, "");  // index 10 lies past the nine filters
   EXPECT_EQ(user_.saveRequests[0].defaultSuffix, "TXT");
   EXPECT_EQ(readBytes(at("notes2.txt")), QByteArray("a\r\n"));
-  EXPECT_EQ(files().childWindows().front()->FileName, at("notes2.txt"));
+  EXPECT_EQ(files().childWindows().front()->fileName(), at("notes2.txt"));
   EXPECT_EQ(item("Input1")->text(), "Input " + at("notes2.txt"));
 
   // A viewer shows the dialog but writes nothing.
