@@ -368,7 +368,28 @@ void FileCommands::openWithDialog() {
   const QString chosen = Interaction().openFileName(&frame_, request);
   if (!chosen.isEmpty()) {
     if (!frame_.ZOQFileName.isEmpty()) scratch_.remove(ScratchDecks::scratchPathFor(frame_.ZOQFileName));
-    readFile(chosen);
+    if (!ZOQSEDMode && ExtensionKey(chosen) == QLatin1String(".ZQD"))
+      editZoqsed(chosen, false);
+    else
+      readFile(chosen);
+  }
+  frame_.UpdateMenu();
+}
+
+void FileCommands::editZoqsed(const QString& fileName, bool force) {
+  if (fileName.isEmpty()) {
+    frame_.UpdateMenu();
+    return;
+  }
+  AssignedFiles.clear();
+  const bool marked = ExtensionKey(fileName) == QLatin1String(".ZQD") ||
+                      linesAreZoqsedMarked(readFirstLines(localPath(fileName), kMarkerLinesLooked));
+  if ((marked || force) && disposeResultWindows(WindowKind::DeckEditor)) {
+    EditSourceMode = true;
+    frame_.fileNameList().add(fileName);
+    frame_.FixFileNameList();
+    WaitCursor wait;
+    if (openDeckFamily(fileName, true, true)) SourceSaved = true;
   }
   frame_.UpdateMenu();
 }
@@ -387,9 +408,15 @@ void FileCommands::openRecentFile(int index) {
     return;
   }
   QDir::setCurrent(FolderPart(FindFileNoCase(UnquoteFileName(name))));
-  readFile(name);
-  // A plain file leaves no scratch copy of ours in its folder.
-  if (ExtensionKey(name) != QLatin1String(".ZQD")) scratch_.remove(ScratchDecks::scratchPathFor(name));
+  if (!ZOQSEDMode && ExtensionKey(name) == QLatin1String(".ZQD")) {
+    editZoqsed(name, false);
+  } else if (!ZOQSEDMode && linesMarkZoqsedDeck(readFirstLines(localPath(name), kMarkerLinesLooked))) {
+    editZoqsed(name, true);
+  } else {
+    readFile(name);
+    // A plain file leaves no scratch copy of ours in its folder.
+    if (ExtensionKey(name) != QLatin1String(".ZQD")) scratch_.remove(ScratchDecks::scratchPathFor(name));
+  }
   frame_.UpdateMenu();
 }
 

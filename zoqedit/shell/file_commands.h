@@ -34,6 +34,8 @@ class FileCommands : public QObject {
   // Opens a file in the window of its kind, with the results of a deck (ReadaFile). False when the
   // file was refused (markup-run mode and not a ZOQSED deck).
   bool readFile(const QString& fileName);
+  // Opens a ZOQSED deck on its source view (with force, whatever its extension and marker says).
+  void editZoqsed(const QString& fileName, bool force);
   // File Open: asks the windows with changed data, then the open dialog.
   void openWithDialog();
   // A recent-file item; a file that has gone is reported and dropped from the list.

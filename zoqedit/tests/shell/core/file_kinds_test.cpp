@@ -61,6 +61,13 @@ TEST(DecideOpen, ByExtensionAndMarkerLine) {
   }
 }
 
+TEST(ZoqsedMarker, SourceViewSwitchWantsTheWholeLine) {
+  EXPECT_TRUE(linesAreZoqsedMarked({"VERSION 16", "*zoqsed"}));
+  EXPECT_FALSE(linesAreZoqsedMarked({"*ZOQSED form"}));
+  EXPECT_TRUE(linesMarkZoqsedDeck({"*ZOQSED form"}));
+  EXPECT_FALSE(linesAreZoqsedMarked({"1", "2", "3", "4", "5", "*ZOQSED"}));
+}
+
 TEST(DecideOpen, Messages) {
   EXPECT_EQ(renameToZqdMessage("/a/deck.dck"),
             "File /a/deck.dck contains a *ZOQSED comment line indicating that it is a ZOQSED file. "

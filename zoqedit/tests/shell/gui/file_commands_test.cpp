@@ -244,6 +244,24 @@ TEST_F(FileCommandsTest, MarkedDeckAsksForRenameAndOpensAsZoqsedSource) {
   EXPECT_TRUE(QFile::exists(at("~temp.zqd")));
 }
 
+TEST_F(FileCommandsTest, ZoqsedDecksFromTheOpenDialogAndRecentItemsOpenOnTheirSource) {
+  const QString form = at("form.ZQD");
+  writeBytes(form, "*ZOQSED\r\nEND\r\n");
+  user_.nextFile = form;
+  files().openWithDialog();
+  EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::FormSource}));
+  EXPECT_TRUE(QFile::exists(at("~temp.zqd")));
+  EXPECT_TRUE(EditSourceMode);
+
+  // A marked deck of another extension, from the recent list: no rename message on this way.
+  writeBytes(deck_, "VERSION 16\r\n* *ZOQSED deck\r\n");
+  shell_->fileNameList().add(deck_);
+  files().openRecentFile(int(recent().indexOf(deck_)));
+  EXPECT_TRUE(user_.messages.empty());
+  EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::FormSource}));
+  EXPECT_EQ(files().childWindows().front()->fileName(), deck_);
+}
+
 TEST_F(FileCommandsTest, MarkupRunModeRefusesOtherFilesAndGoesOn) {
   ZOQSEDMode = true;
   files().readFile(deck_);
