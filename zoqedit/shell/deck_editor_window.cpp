@@ -76,7 +76,8 @@ DeckEditorWindow::DeckEditorWindow(QWidget* parent) : ChildWindow(WindowKind::De
   colorize();
 }
 
-DeckEditorWindow::~DeckEditorWindow() = default;
+// Closing any editor window forgets the editor window created last (Undo then waits for a new one).
+DeckEditorWindow::~DeckEditorWindow() { EditForm = nullptr; }
 
 bool DeckEditorWindow::open(const QString& fileName) {
   QStringList fileLines;

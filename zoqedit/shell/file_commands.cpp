@@ -11,6 +11,7 @@
 #include "shell/diagram_window.h"
 #include "shell/interaction.h"
 #include "shell/main_window.h"
+#include "shell/startup.h"
 #include "shell/text_viewer_window.h"
 
 #include <QAction>
@@ -366,7 +367,11 @@ void FileCommands::openWithDialog() {
   request.title = QStringLiteral("Open");
   if (ZOQSEDMode) request.defaultSuffix = QStringLiteral("ZQD");
   const QString chosen = Interaction().openFileName(&frame_, request);
-  if (!chosen.isEmpty()) {
+  if (chosen.isEmpty()) {
+    // cancelled
+  } else if (ExtensionKey(chosen) == QLatin1String(".IDX") && ShowProjectIndexDialog) {
+    ShowProjectIndexDialog(&frame_, chosen);
+  } else {
     if (!frame_.ZOQFileName.isEmpty()) scratch_.remove(ScratchDecks::scratchPathFor(frame_.ZOQFileName));
     if (!ZOQSEDMode && ExtensionKey(chosen) == QLatin1String(".ZQD"))
       editZoqsed(chosen, false);

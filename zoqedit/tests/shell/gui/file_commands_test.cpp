@@ -262,6 +262,17 @@ TEST_F(FileCommandsTest, ZoqsedDecksFromTheOpenDialogAndRecentItemsOpenOnTheirSo
   EXPECT_EQ(files().childWindows().front()->fileName(), deck_);
 }
 
+TEST_F(FileCommandsTest, IndexFileFromTheOpenDialogGoesToTheProjectIndex) {
+  QStringList shown;
+  ShowProjectIndexDialog = [&](QWidget*, const QString& index) { shown << index; };
+  writeBytes(at("project.idx"), "form.zqd\r\n");
+  user_.nextFile = at("project.idx");
+  files().openWithDialog();
+  ShowProjectIndexDialog = nullptr;
+  EXPECT_EQ(shown, QStringList({at("project.idx")}));
+  EXPECT_TRUE(files().childWindows().isEmpty());
+}
+
 TEST_F(FileCommandsTest, MarkupRunModeRefusesOtherFilesAndGoesOn) {
   ZOQSEDMode = true;
   files().readFile(deck_);
