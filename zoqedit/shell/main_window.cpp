@@ -43,6 +43,7 @@ ZoqShellForm::ZoqShellForm(QWidget* parent) : QMainWindow(parent), mdi_(new QMdi
   connect(mdi_, &QMdiArea::subWindowActivated, this, &ZoqShellForm::childActivated);
   buildMenus();
   connectCommands();
+  files();
   if (ZOQSEDMode) {
     applyMarkupRunMenus();
   } else {
@@ -64,10 +65,7 @@ ZoqShellForm::~ZoqShellForm() {
   disconnect(mdi_, nullptr, this, nullptr);
   ShellClosing = true;
   if (DoFileNameList) {
-    for (const QString& entry : FileNameList.entries()) {
-      const QString scratch = FindFileNoCase(JoinPath(FolderPart(entry), "~temp.zqd"));
-      if (!scratch.isEmpty()) QFile::remove(scratch);
-    }
+    // The scratch copies of ZOQSED decks go with the file side, which deletes only those it made.
     FileNameList.save(JoinPath(ProgramFolder, RecentFileListName));  // a failure here is not reported
   }
   if (ZOQSHELLFORM == this) ZOQSHELLFORM = nullptr;

@@ -17,6 +17,7 @@ namespace zoqedit {
 
 class SetupDialog;
 class AboutBox;
+class FileCommands;
 
 class ZoqShellForm : public QMainWindow {
   Q_OBJECT
@@ -45,11 +46,14 @@ class ZoqShellForm : public QMainWindow {
   void FixFileNameList();
   RecentFileList& fileNameList() { return FileNameList; }
 
-  // Opens a file by its kind and enters it in the recent-file list.
-  void ReadaFile(const QString& FileName);
+  // Opens a file by its kind and enters it in the recent-file list. False when the file was refused
+  // (markup-run mode and not a ZOQSED deck), after its message.
+  bool ReadaFile(const QString& FileName);
   void Open1Click();
   void OpenFileItem(int index);
   void ShowAbout();
+  // The file side of the frame: opening by kind, the result windows and their menu items, saving.
+  FileCommands& files();
 
   // Program-visible fields of the frame.
   bool DidFind = false, DidReplace = false;
@@ -97,6 +101,7 @@ class ZoqShellForm : public QMainWindow {
   SetupDialog* setupDlg_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
   bool settingsMissing_ = false;
+  FileCommands* files_ = nullptr;
   int newWindowCount_ = 0;
 };
 

@@ -55,7 +55,8 @@ std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, cons
   switch (plan.action) {
     case StartupAction::ReadFile:
       if (!firstArgument.isEmpty()) EditSourceMode = plan.editSource;
-      shell.ReadaFile(plan.file);
+      // A file of the wrong kind for markup-run mode ends the program here, at start-up only.
+      if (!shell.ReadaFile(plan.file)) return nullptr;
       break;
     case StartupAction::OpenDialog: shell.Open1Click(); break;
     case StartupAction::ProjectIndex:

@@ -25,7 +25,8 @@ struct StartedProgram {
 };
 
 // Runs the start-up up to the message loop. Returns nothing when the program must stop (the
-// settings file is missing); the caller then ends with a non-zero code.
+// settings file is missing, or markup-run mode was given a file that is not a ZOQSED deck); the
+// caller then ends with a non-zero code.
 std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, const QString& firstArgument);
 
 // The executable's path as it was started (a link keeps its own name, which selects the mode).

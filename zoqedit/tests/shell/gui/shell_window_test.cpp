@@ -139,8 +139,9 @@ TEST_F(ShellStart, MarkupRunModeMenusAndProjectDeck) {
   EXPECT_EQ(captions(menuNamed(shell, "&ZOQMIX")),
             (QStringList{"&Calculate", "&Run Table", "Primary Units", "Secondary Units", "-", "User Command", "-",
                          "Hide ZOQMIX"}));
+  // The project deck is open: the Input item names it and the output list has been looked up.
   EXPECT_EQ(captions(shell.windowsMenu()).mid(0, 11),
-            (QStringList{"Input", "Other files", "Listing", "Log", "Table", "Diagram", "-", "&Tile", "-",
+            (QStringList{"Input " + deck, "Output", "Listing", "Log", "Table", "Diagram", "-", "&Tile", "-",
                          "About ZOQSED", "&Cascade"}));
   EXPECT_EQ(shell.item("ZOQEditHelp")->text(), "ZOQSED Help");
   EXPECT_EQ(shell.item("AboutZOQSHELL1")->text(), "About ZOQSED");
