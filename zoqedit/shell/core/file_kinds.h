@@ -1,0 +1,50 @@
+#pragma once
+// Which window a file opens in, decided by its extension and by the ZOQSED marker line, and the filters
+// of the open and save dialogs.
+
+#include <QString>
+#include <QStringList>
+
+namespace zoqedit {
+
+// A text holds the ZOQSED marker when, upper-cased, it contains "*ZOQSED".
+bool holdsZoqsedMarker(const QString& line);
+// Only the first five lines of a file are looked at.
+constexpr int kMarkerLinesLooked = 5;
+bool linesMarkZoqsedDeck(const QStringList& firstLines);
+
+// What ReadaFile does with a file.
+enum class OpenAs {
+    PlainDeck,     // .DCK or .DEK without the marker: deck editor and the deck's result files
+    ZoqsedDeck,    // .ZQD, or any file with the marker in editor mode
+    PlotWindow,    // .ZSP
+    Diagram,       // .BMP or .DGM
+    Table,         // .TBL
+    PlotData,      // .PLT
+    Listing,       // .LST
+    Log,           // .LOG
+    OtherText,     // anything else, in an editor window
+    Refused,       // markup-run mode and not a .ZQD file
+};
+
+struct OpenDecision {
+    OpenAs kind = OpenAs::OtherText;
+    bool sourceView = false;       // a marked deck opens on its source page (editor mode only)
+    bool askToRename = false;      // a marked deck whose extension is not .ZQD (editor mode)
+};
+
+OpenDecision decideOpen(const QString& path, const QStringList& firstLines, bool markupRunMode);
+
+QString renameToZqdMessage(const QString& path);
+QString notZoqsedMessage(const QString& path);
+
+// The window kind of a file opened in a deck editor: 1000 for ".DCK", 7000 otherwise.
+bool opensAsDeckWindow(const QString& path);
+
+// A Windows dialog filter ("Caption|*.EXT|...") as Qt name filters, each pattern matching its extension
+// in any case ("ZOQMIX files (*.[Dd][Cc][Kk])"); "*.*" becomes "*".
+QStringList qtNameFilters(const QString& windowsFilter);
+
+QString openDialogFilter(bool markupRunMode);
+
+}  // namespace zoqedit

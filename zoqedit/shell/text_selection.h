@@ -1,0 +1,27 @@
+#pragma once
+// The selection of a text control as the search engine sees it, and back.
+
+#include "shell/core/deck_search.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace zoqedit {
+
+inline TextRange selectionOf(const QPlainTextEdit& edit)
+{
+    const QTextCursor cursor = edit.textCursor();
+    return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+}
+
+// Selects a hit and gives the control the focus, as a find does.
+inline void selectHit(QPlainTextEdit& edit, TextRange hit)
+{
+    QTextCursor select(edit.document());
+    select.setPosition(int(hit.start));
+    select.setPosition(int(hit.end()), QTextCursor::KeepAnchor);
+    edit.setTextCursor(select);
+    edit.setFocus();
+}
+
+}  // namespace zoqedit
