@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "deck_reader.h"
 #include "routine_table.h"
 #include "zoqkernel/kernel.h"
 
@@ -106,6 +107,16 @@ std::filesystem::path resolveAssignedFile(const std::string& file, const std::fi
   return path.lexically_normal();
 }
 
+std::filesystem::path existingCaseVariant(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec)) return file;
+  const std::string wanted = toUpper(file.filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+    if (toUpper(entry.path().filename().string()) == wanted) return entry.path();
+  }
+  return file;
+}
+
 CheckResult checkDeck(const Deck& deck, const Expressions& expressions, const std::filesystem::path& deckFile) {
   Checker c(deck, expressions);
   CheckResult result;
@@ -119,7 +130,8 @@ CheckResult checkDeck(const Deck& deck, const Expressions& expressions, const st
     } else if (!logicalUnits.insert(a.logicalUnit).second) {
       c.error(a.line, "logical unit " + std::to_string(a.logicalUnit) + " is assigned twice.");
     }
-    result.plan.assignments.push_back(PlannedAssignment{a.logicalUnit, resolveAssignedFile(a.file, deckFile), a.line});
+    result.plan.assignments.push_back(
+        PlannedAssignment{a.logicalUnit, existingCaseVariant(resolveAssignedFile(a.file, deckFile)), a.line});
   }
   for (const auto& unit : deck.units) checkUnit(c, deck, unit, result.plan.units.emplace_back());
   for (const auto& ref : expressions.outputReferences()) {

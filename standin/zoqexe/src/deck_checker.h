@@ -43,4 +43,8 @@ CheckResult checkDeck(const Deck& deck, const Expressions& expressions, const st
 // without its extension, and a relative name is taken in the deck's folder. Case is kept as written.
 std::filesystem::path resolveAssignedFile(const std::string& file, const std::filesystem::path& deckFile);
 
+// The file itself when it exists; else a file of its folder whose name differs from it only in case
+// (decks written on a case-blind system name their data files so); else the path as given.
+std::filesystem::path existingCaseVariant(const std::filesystem::path& file);
+
 }  // namespace zoq::zoqexe

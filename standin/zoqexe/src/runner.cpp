@@ -89,45 +89,39 @@ std::string deckLineNote(const kernel::Message& m, const std::vector<SimulationU
   return {};
 }
 
-int simulate(Run& run, const Deck& deck, Expressions& expressions, const RunPlan& plan) {
-  Kernel& k = Kernel::instance();
-  const auto& settings = plan.settings;
-
-  // Types to routines, before any unit is called.
+// Types to routines, before any unit is called; false (with the errors listed) when one is missing.
+bool resolveRoutines(Run& run, const Deck& deck, const RunPlan& plan, std::vector<kernel::Routine>& routines) {
   LibraryLoader loader(run.environment.libraryFolders);
-  std::vector<kernel::Routine> routines;
   std::vector<DeckError> unresolved;
-  std::vector<std::string> resolvedLines;
-  for (const auto& planned : plan.units) {
-    const DeckUnit& du = *planned.deck;
-    kernel::Routine routine;
-    if (du.type == kColumnPrinterType) {
-      routine = kernel::Routine{"column printer", kernel::Convention::Query, reinterpret_cast<void*>(&columnPrinterRoutine)};
-    } else {
-      std::string error;
-      auto resolved = loader.resolve(*findRoutine(du.type), error);
-      if (!resolved) {
-        unresolved.push_back(DeckError{du.line, error, deck.lines[du.line - 1]});
-        continue;
-      }
-      routine = kernel::Routine{std::string(resolved->entry.routine), resolved->entry.convention, resolved->address};
-      resolvedLines.push_back("  unit " + std::to_string(du.number) + ", type " + std::to_string(du.type) + ": " +
-                              routine.name + " (" + conventionName(routine.convention) + ") from " +
-                              resolved->libraryFile.string());
-    }
-    routines.push_back(std::move(routine));
-  }
   run.log.line("Library folders:");
   for (const auto& f : loader.folders()) run.log.line("  " + f.string());
   run.log.line("Routines resolved:");
-  for (const auto& l : resolvedLines) run.log.line(l);
-  if (!unresolved.empty()) return run.deckFailed(unresolved);
+  for (const auto& planned : plan.units) {
+    const DeckUnit& du = *planned.deck;
+    if (du.type == kColumnPrinterType) {
+      routines.push_back({"column printer", kernel::Convention::Query, reinterpret_cast<void*>(&columnPrinterRoutine)});
+      continue;
+    }
+    std::string error;
+    auto resolved = loader.resolve(*findRoutine(du.type), error);
+    if (!resolved) {
+      unresolved.push_back(DeckError{du.line, error, deck.lines[du.line - 1]});
+      continue;
+    }
+    routines.push_back({std::string(resolved->entry.routine), resolved->entry.convention, resolved->address});
+    run.log.line("  unit " + std::to_string(du.number) + ", type " + std::to_string(du.type) + ": " +
+                 routines.back().name + " (" + conventionName(resolved->entry.convention) + ") from " +
+                 resolved->libraryFile.string());
+  }
+  if (unresolved.empty()) return true;
+  run.deckFailed(unresolved);
+  return false;
+}
 
-  k.setSimulation(settings.start, settings.stop, settings.step);
-  k.setRootFolder(run.environment.executable.parent_path());
-  k.setInputFileFolder(run.deckFile.parent_path());
-  for (const auto& a : plan.assignments) rt::LogicalUnits::instance().assign(a.logicalUnit, a.file);
-
+// The kernel's units with the deck's values, and where each input takes its value from.
+std::vector<SimulationUnit> addUnits(const RunPlan& plan, const std::vector<kernel::Routine>& routines,
+                                     const Expressions& expressions) {
+  Kernel& k = Kernel::instance();
   std::vector<SimulationUnit> units;
   for (std::size_t i = 0; i < plan.units.size(); ++i) {
     const PlannedUnit& planned = plan.units[i];
@@ -139,64 +133,79 @@ int simulate(Run& run, const Deck& deck, Expressions& expressions, const RunPlan
     units.push_back(SimulationUnit{&unit, planned.deck, {}});
   }
   for (std::size_t i = 0; i < units.size(); ++i) {
-    const DeckUnit& du = *units[i].deck;
-    for (std::size_t j = 0; j < du.inputs.size(); ++j) {
-      const InputSource& src = du.inputs[j];
+    const auto& inputs = units[i].deck->inputs;
+    for (std::size_t j = 0; j < inputs.size(); ++j) {
       ResolvedSource rs;
-      rs.kind = src.kind;
+      rs.kind = inputs[j].kind;
       rs.initial = plan.units[i].initialValues[j];
-      if (src.kind == InputSource::Kind::Output) {
-        rs.unit = k.findUnit(src.unit);
-        rs.output = src.output;
-      } else if (src.kind == InputSource::Kind::Name) {
-        rs.value = expressions.find(src.name);
-        rs.readsOutputs = expressions.dependsOnOutputs(src.name);
+      if (rs.kind == InputSource::Kind::Output) {
+        rs.unit = k.findUnit(inputs[j].unit);
+        rs.output = inputs[j].output;
+      } else if (rs.kind == InputSource::Kind::Name) {
+        rs.value = expressions.find(inputs[j].name);
+        rs.readsOutputs = expressions.dependsOnOutputs(inputs[j].name);
       }
       units[i].sources.push_back(rs);
     }
   }
+  return units;
+}
 
-  run.listing.heading("Units:");
-  run.listing.line("  unit  type  routine");
-  char row[160];
+void listUnits(Listing& listing, const std::vector<SimulationUnit>& units, const SimulationSettings& settings) {
+  listing.heading("Units:");
+  listing.line("  unit  type  routine");
+  char row[200];
   for (const auto& u : units) {
     std::snprintf(row, sizeof row, "%6d %5d  %-14s %zu parameters, %zu inputs, line %d%s%s", u.unit->number,
                   u.unit->type, u.unit->routine.name.c_str(), u.unit->parameters.size(), u.unit->inputs.size(),
                   u.deck->line, u.deck->label.empty() ? "" : ": ", u.deck->label.c_str());
-    run.listing.line(row);
+    listing.line(row);
   }
-  char times[160];
-  std::snprintf(times, sizeof times, "Simulation from %s to %s h, time step %s h; tolerance %s, at most %d passes per step.",
-                exactNumber(settings.start).c_str(), exactNumber(settings.stop).c_str(),
-                exactNumber(settings.step).c_str(), exactNumber(settings.tolerance).c_str(), settings.maxPasses);
-  run.listing.heading(times);
-  run.listing.heading("Run:");
+  listing.heading("Simulation from " + exactNumber(settings.start) + " to " + exactNumber(settings.stop) +
+                  " h, time step " + exactNumber(settings.step) + " h; tolerance " + exactNumber(settings.tolerance) +
+                  ", at most " + std::to_string(settings.maxPasses) + " passes per step.");
+}
 
-  Simulation simulation(std::move(units), expressions, expressions.outputReferences(), settings);
-  // Set-up messages concern the deck: they say which line. (The sink keeps its own copy of the units.)
-  std::vector<SimulationUnit> sinkUnits;
-  for (std::size_t i = 0; i < plan.units.size(); ++i) sinkUnits.push_back(SimulationUnit{k.findUnit(plan.units[i].deck->number), plan.units[i].deck, {}});
-  k.setMessageSink([&](const kernel::Message& m) {
-    std::string text = formatMessage(m);
-    if (simulation.phase() == Phase::SetUp) text += deckLineNote(m, sinkUnits);
-    run.listing.line(text);
-  });
-  const SimulationOutcome outcome = simulation.run();
-  k.setMessageSink(nullptr);
-
+int summarize(Run& run, const SimulationOutcome& outcome, const SimulationSettings& settings) {
+  const Kernel& k = Kernel::instance();
   run.listing.heading("Summary:");
-  const int steps = stepCount(settings);
-  run.listing.line("  " + std::to_string(outcome.stepsDone) + " of " + std::to_string(steps) + " time steps, " +
-                   std::to_string(outcome.passes) + " passes; " + std::to_string(outcome.unconvergedSteps) +
-                   " steps at the pass limit.");
+  run.listing.line("  " + std::to_string(outcome.stepsDone) + " of " + std::to_string(stepCount(settings)) +
+                   " time steps, " + std::to_string(outcome.passes) + " passes; " +
+                   std::to_string(outcome.unconvergedSteps) + " steps at the pass limit.");
   run.listing.line("  " + std::to_string(k.errorCount()) + " errors, " + std::to_string(k.warningCount()) + " warnings.");
-  run.listing.line(outcome.stoppedByError ? "  The run stopped after a Fatal message at time " + exactNumber(outcome.lastTime) + "."
-                                          : "  The run ended at time " + exactNumber(outcome.lastTime) + ".");
+  run.listing.line(outcome.stoppedByError
+                       ? "  The run stopped after a Fatal message at time " + exactNumber(outcome.lastTime) + "."
+                       : "  The run ended at time " + exactNumber(outcome.lastTime) + ".");
   run.log.line("Messages: " + std::to_string(k.errorCount()) + " errors, " + std::to_string(k.warningCount()) + " warnings");
   if (run.environment.console && k.errorCount() > 0) {
     *run.environment.console << "ZOQEXE: " << k.errorCount() << " errors; see " << run.listing.file().string() << '\n';
   }
   return k.errorCount() > 0 ? kSimulationErrors : kSuccess;
+}
+
+int simulate(Run& run, const Deck& deck, Expressions& expressions, const RunPlan& plan) {
+  std::vector<kernel::Routine> routines;
+  if (!resolveRoutines(run, deck, plan, routines)) return kDeckFailed;
+
+  Kernel& k = Kernel::instance();
+  const auto& settings = plan.settings;
+  k.setSimulation(settings.start, settings.stop, settings.step);
+  k.setRootFolder(run.environment.executable.parent_path());
+  k.setInputFileFolder(run.deckFile.parent_path());
+  for (const auto& a : plan.assignments) rt::LogicalUnits::instance().assign(a.logicalUnit, a.file);
+
+  Simulation simulation(addUnits(plan, routines, expressions), expressions, expressions.outputReferences(), settings);
+  listUnits(run.listing, simulation.units(), settings);
+  run.listing.heading("Run:");
+  // Set-up messages concern the deck: they say which line.
+  k.setMessageSink([&](const kernel::Message& m) {
+    std::string text = formatMessage(m);
+    if (simulation.phase() == Phase::SetUp) text += deckLineNote(m, simulation.units());
+    run.listing.line(text);
+  });
+  const SimulationOutcome outcome = simulation.run();
+  k.setMessageSink(nullptr);
+  return summarize(run, outcome, settings);
 }
 
 int runDeck(Run& run) {

@@ -55,6 +55,7 @@ class Simulation {
 
   SimulationOutcome run();
   Phase phase() const { return phase_; }
+  const std::vector<SimulationUnit>& units() const { return units_; }
 
  private:
   bool setUp();

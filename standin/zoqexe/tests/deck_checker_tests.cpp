@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "deck_reader.h"
 
 namespace zoq::zoqexe {
@@ -150,6 +152,17 @@ END
 
 namespace zoq::zoqexe {
 namespace {
+
+TEST(DeckChecker, FindsAnAssignedFileWhoseNameDiffersInCase) {
+  const auto folder = std::filesystem::path(ZOQ_BINARY_DIR) / "tests" / "zoqexe_runs" / "case_variant";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Grid.DAT") << "1\n";
+  EXPECT_EQ(existingCaseVariant(folder / "grid.dat"), folder / "Grid.DAT");
+  EXPECT_EQ(existingCaseVariant(folder / "Grid.DAT"), folder / "Grid.DAT");
+  EXPECT_EQ(existingCaseVariant(folder / "New.out"), folder / "New.out");
+  EXPECT_EQ(existingCaseVariant(folder / "missing" / "x.out"), folder / "missing" / "x.out");
+}
 
 TEST(DeckChecker, RejectsSimulationTimesThatCannotRun) {
   const char* lines[] = {"SIMULATION 0 10 0", "SIMULATION 0 10 -1", "SIMULATION 5 1 1", "SIMULATION 0 1E12 1",
