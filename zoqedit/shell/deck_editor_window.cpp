@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -238,17 +239,27 @@ void DeckEditorWindow::replace(bool all)
 
 QString DeckEditorWindow::positionText() const { return status_->text(); }
 
+// Keys and selection changes show the character under the mouse pointer as it stands; when the pointer is
+// not over the text, the place of the last mouse event counts.
 void DeckEditorWindow::updatePosition()
 {
-    const QPoint at = editor_->viewport()->mapFromGlobal(QCursor::pos());
-    const QTextCursor under = editor_->cursorForPosition(at);
+    const QPoint pointer = editor_->viewport()->mapFromGlobal(QCursor::pos());
+    updatePositionAt(editor_->viewport()->rect().contains(pointer) ? pointer : lastMouseAt_);
+}
+
+void DeckEditorWindow::updatePositionAt(const QPoint& inViewport)
+{
+    lastMouseAt_ = inViewport;
+    const QTextCursor under = editor_->cursorForPosition(inViewport);
     status_->setText(zoqedit::positionText(under.blockNumber() + 1, under.positionInBlock() + 1));
 }
 
 bool DeckEditorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::MouseMove)
+    if (watched == editor_->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove))
+        updatePositionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    else if (type == QEvent::KeyPress)
         updatePosition();
     return ChildWindow::eventFilter(watched, event);
 }

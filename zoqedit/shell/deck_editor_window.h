@@ -5,6 +5,7 @@
 #include "shell/child_window.h"
 #include "shell/core/deck_search.h"
 
+#include <QPoint>
 #include <QStringList>
 
 class QLabel;
@@ -70,6 +71,7 @@ protected:
 
 private:
     void updatePosition();
+    void updatePositionAt(const QPoint& inViewport);
     void rememberSearchText(const QString& text);
     void showContextMenu(const QPoint& at);
 
@@ -77,7 +79,8 @@ private:
     QPlainTextEdit* editor_ = nullptr;
     QLabel* status_ = nullptr;
     DeckHighlighter* highlighter_ = nullptr;
-    bool closeAgreed_ = false;  // the user agreed to drop the changes; reset by any further edit
+    bool closeAgreed_ = false;
+    QPoint lastMouseAt_;  // the user agreed to drop the changes; reset by any further edit
     FindReplaceDialog* findDialog_ = nullptr;
     FindReplaceDialog* replaceDialog_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // Short strings, extended reals and the bounds-checked binary reader and writer.
 #include <gtest/gtest.h>
 
+#include "../qt_print.h"
+
 #include <cmath>
 #include <limits>
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../qt_print.h"
+
 namespace zoqedit {
 namespace {
 

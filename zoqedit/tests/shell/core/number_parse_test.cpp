@@ -1,6 +1,8 @@
 // Number parsing, the INF spelling, blank trimming and the range check of edit fields.
 #include <gtest/gtest.h>
 
+#include "../qt_print.h"
+
 #include <clocale>
 
 #include "shell/core/edit_value_check.h"

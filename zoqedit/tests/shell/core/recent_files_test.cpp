@@ -2,6 +2,8 @@
 // items newest first, and its file.
 #include <gtest/gtest.h>
 
+#include "../qt_print.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../qt_print.h"
+
 namespace zoqedit {
 namespace {
 

@@ -1,6 +1,8 @@
 // Start-up rules: the mode from the executable's name, the program folder, and what opens first.
 #include <gtest/gtest.h>
 
+#include "../qt_print.h"
+
 #include <QSet>
 
 #include "shell/core/deck_keywords.h"
