@@ -33,6 +33,10 @@ QString NoDeckToRunMessage() {
   return QStringLiteral("There is no deck to calculate. Please activate the window of a deck first.");
 }
 
+QString DeckWithoutFileMessage() {
+  return QStringLiteral("The deck has no file yet. Please save it before calling ZOQMIX.");
+}
+
 QString SaveBeforeRunQuestion(const QString& deck) {
   return QStringLiteral("Do you wish to save file ") + deck + QStringLiteral(" before calling ZOQMIX?");
 }
@@ -60,7 +64,7 @@ RunCommand SimulationCommand(const QString& executable, const QString& deck, boo
 }
 
 CalculateOutcome RunCalculate(CalculateHost& host, const CalculateSettings& settings) {
-  const RunTarget target = host.runTarget();
+  RunTarget target = host.runTarget();
   DeckModified = false;
   // A run needs a deck window: any other window would start ZOQEXE on no deck at all.
   if (!CanCalculate(target.kind)) {
@@ -76,13 +80,21 @@ CalculateOutcome RunCalculate(CalculateHost& host, const CalculateSettings& sett
       case SaveAnswer::Cancel:
         return CalculateOutcome::Cancelled;
       case SaveAnswer::Yes:
-        host.saveDeck();
+        // A deck that could not be written is not run: the run would show results of the old text.
+        if (!host.saveDeck())
+          return CalculateOutcome::Cancelled;
+        target.deck = host.runTarget().deck;  // a new deck has just been given its name
         break;
       case SaveAnswer::No:
         if (isZoqsedForm(target.kind) && target.hasSourceEditor)
           host.restoreSavedDeck();
         break;
     }
+  }
+
+  if (UnquoteFileName(target.deck).isEmpty()) {
+    host.refuse(DeckWithoutFileMessage());
+    return CalculateOutcome::Refused;
   }
 
   const QString startDirectory = QDir::currentPath();

@@ -28,8 +28,9 @@ class CalculateHost {
   // A ZOQSED form checks that the files its inputs name exist, and reports those that do not.
   virtual bool checkAssigns() = 0;
   virtual SaveAnswer askSave(const QString& question) = 0;
-  // Writes the deck in the way its window's kind requires.
-  virtual void saveDeck() = 0;
+  // Writes the deck in the way its window's kind requires (a deck without a name yet asks for one);
+  // false when it was not written.
+  virtual bool saveDeck() = 0;
   // No to the save question on a ZOQSED form: the deck file goes back to its last saved text.
   virtual void restoreSavedDeck() = 0;
   virtual void refuse(const QString& message) = 0;
@@ -55,6 +56,7 @@ CalculateOutcome RunCalculate(CalculateHost& host, const CalculateSettings& sett
 // The pieces of the steps.
 bool CanCalculate(WindowKind kind);
 QString NoDeckToRunMessage();
+QString DeckWithoutFileMessage();
 QString SaveBeforeRunQuestion(const QString& deck);
 // The folder held in the settings when it is an existing folder, else the program folder; in
 // markup-run mode always the program folder.

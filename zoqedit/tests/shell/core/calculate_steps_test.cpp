@@ -34,7 +34,14 @@ struct ScriptedHost : CalculateHost {
     questions << question;
     return saveAnswer;
   }
-  void saveDeck() override { log << "save"; }
+  bool saveWritten = true;
+  QString nameGivenBySave;
+  bool saveDeck() override {
+    log << "save";
+    if (!nameGivenBySave.isEmpty())
+      target.deck = nameGivenBySave;
+    return saveWritten;
+  }
   void restoreSavedDeck() override { log << "restore"; }
   void refuse(const QString& message) override {
     log << "refuse";
@@ -120,6 +127,24 @@ TEST_F(CalculateTest, AChangedDeckIsOfferedForSavingFirst) {
     EXPECT_TRUE(DeckModified);
   }
   EXPECT_EQ(host.questions.front(), "Do you wish to save file d.dck before calling ZOQMIX?");
+}
+
+TEST_F(CalculateTest, ADeckWithoutAFileRunsOnlyOnceItIsSaved) {
+  host.target = {WindowKind::DeckEditor, "", false, false, {}, {}};
+  EXPECT_EQ(run(), CalculateOutcome::Refused);
+  EXPECT_EQ(host.refusals, QStringList{DeckWithoutFileMessage()});
+
+  host.log.clear();
+  host.target.modified = true;
+  host.nameGivenBySave = "/decks/new.dck";
+  EXPECT_EQ(run(), CalculateOutcome::Ran);
+  EXPECT_EQ(host.log, (QStringList{"ask", "save", "run ZOQEXE", "results /decks/new.dck", "menu"}));
+  EXPECT_EQ(host.commands.front().arguments, QStringList{"/decks/new.dck"});
+
+  host.log.clear();
+  host.saveWritten = false;
+  EXPECT_EQ(run(), CalculateOutcome::Cancelled);
+  EXPECT_EQ(host.log, (QStringList{"ask", "save"}));
 }
 
 TEST_F(CalculateTest, TheDeckIsOneArgumentWhateverItsNameHolds) {
