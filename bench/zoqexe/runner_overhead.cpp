@@ -24,8 +24,10 @@ fs::path writeChainDeck(int type, int units, int steps) {
   out << "SIMULATION 0 " << steps << " 1\n";
   for (int u = 1; u <= units; ++u) {
     out << "UNIT " << u << " TYPE " << type << "\n";
-    if (type == 557) out << "PARAMETERS 2\n0 1\n";
-    else out << "PARAMETERS 4\n0 0 1 0\n";
+    if (type == 557)
+      out << "PARAMETERS 2\n0 1\n";
+    else
+      out << "PARAMETERS 4\n0 0 1 0\n";
     out << "INPUTS 1\n" << (u == 1 ? std::string("0,0") : std::to_string(u - 1) + ",1") << "\n1\n";
   }
   out << "END\n";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct Definition {
 struct InputSource {
   enum class Kind { Unconnected, Output, Name };
   Kind kind = Kind::Unconnected;
-  int unit = 0;      // Output: the unit and its output, counted from 1
+  int unit = 0;  // Output: the unit and its output, counted from 1
   int output = 0;
   std::string name;  // Name: a constant or an equation (upper-cased)
   int line = 0;
@@ -79,6 +80,12 @@ struct DeckError {
   int line = 0;
   std::string message;
   std::string text;
+};
+
+// Thrown where a deck fault is found; carries the error as the listing shows it.
+struct DeckFault : std::runtime_error {
+  explicit DeckFault(DeckError e) : std::runtime_error(e.message), error(std::move(e)) {}
+  DeckError error;
 };
 
 // "*** Error in line N: message" and, on a line of its own, the offending text.

@@ -15,9 +15,7 @@ class Checker {
  public:
   Checker(const Deck& deck, const Expressions& expressions) : deck_(deck), expressions_(expressions) {}
 
-  void error(int line, std::string message) {
-    errors.push_back(DeckError{line, std::move(message), lineText(line)});
-  }
+  void error(int line, std::string message) { errors.push_back(DeckError{line, std::move(message), lineText(line)}); }
 
   // The value, or NaN after an error has been recorded.
   double value(const DeckValue& v) {
@@ -48,7 +46,8 @@ void checkSimulation(Checker& c, const Deck& deck, SimulationSettings& settings)
   settings.stop = c.value(v[1]);
   settings.step = c.value(v[2]);
   if (!(settings.step > 0) && !std::isnan(settings.step)) c.error(v[2].line, "the time step must be above 0.");
-  if (settings.stop < settings.start) c.error(v[1].line, "the stop time lies before the start time.");
+  if (settings.stop < settings.start)
+    c.error(v[1].line, "the stop time lies before the start time.");
   else if (settings.step > 0 && (settings.stop - settings.start) / settings.step > 1e9) {
     c.error(v[2].line, "the simulation would take more than 10^9 time steps.");
   }
@@ -58,15 +57,19 @@ void checkTolerancesAndLimits(Checker& c, const Deck& deck, SimulationSettings& 
   if (!deck.tolerances.empty()) {
     // A negative tolerance means a relative one, as does a positive; the runner tests relative changes.
     const double e1 = c.value(deck.tolerances[0]);
-    if (e1 == 0) c.error(deck.tolerances[0].line, "the tolerance must not be 0.");
-    else if (!std::isnan(e1)) settings.tolerance = std::fabs(e1);
+    if (e1 == 0)
+      c.error(deck.tolerances[0].line, "the tolerance must not be 0.");
+    else if (!std::isnan(e1))
+      settings.tolerance = std::fabs(e1);
     for (std::size_t i = 1; i < deck.tolerances.size(); ++i) c.value(deck.tolerances[i]);
   }
   if (!deck.limits.empty()) {
     const double m = c.value(deck.limits[0]);
     if (!std::isnan(m)) {
-      if (m < 1 || m != std::floor(m) || m > 1e6) c.error(deck.limits[0].line, "the pass limit must be a whole number from 1.");
-      else settings.maxPasses = static_cast<int>(m);
+      if (m < 1 || m != std::floor(m) || m > 1e6)
+        c.error(deck.limits[0].line, "the pass limit must be a whole number from 1.");
+      else
+        settings.maxPasses = static_cast<int>(m);
     }
     for (std::size_t i = 1; i < deck.limits.size(); ++i) c.value(deck.limits[i]);
   }
@@ -83,7 +86,9 @@ void checkUnit(Checker& c, const Deck& deck, const DeckUnit& unit, PlannedUnit& 
     if (source.kind == InputSource::Kind::Output) {
       bool found = false;
       for (const auto& other : deck.units) found = found || other.number == source.unit;
-      if (!found) c.error(source.line, "an input is connected to unit " + std::to_string(source.unit) + ", which the deck does not have.");
+      if (!found)
+        c.error(source.line,
+                "an input is connected to unit " + std::to_string(source.unit) + ", which the deck does not have.");
     } else if (source.kind == InputSource::Kind::Name && !c.expressions_.find(source.name)) {
       c.error(source.line, "\"" + source.name + "\" is neither a constant nor an equation of the deck.");
     }
@@ -137,7 +142,8 @@ CheckResult checkDeck(const Deck& deck, const Expressions& expressions, const st
   for (const auto& ref : expressions.outputReferences()) {
     bool found = false;
     for (const auto& unit : deck.units) found = found || unit.number == ref.unit;
-    if (!found) c.error(ref.line, "an equation reads unit " + std::to_string(ref.unit) + ", which the deck does not have.");
+    if (!found)
+      c.error(ref.line, "an equation reads unit " + std::to_string(ref.unit) + ", which the deck does not have.");
   }
   result.errors = std::move(c.errors);
   std::stable_sort(result.errors.begin(), result.errors.end(),

@@ -10,16 +10,17 @@ namespace zoq::zoqexe {
 namespace {
 
 constexpr std::array<std::string_view, 30> kKeywords = {
-    "VERSION", "SIMULATION", "TOLERANCES", "LIMITS",   "NAN_CHECK",   "OVERWRITE_CHECK", "TIME_REPORT", "CONSTANTS",
-    "EQUATIONS", "ACCELERATE", "LOOP",      "DFQ",      "NOCHECK",     "EQSOLVER",        "SOLVER",      "ASSIGN",
-    "DESIGNATE", "INCLUDE",   "END",        "UNIT",     "PARAMETERS",  "INPUTS",          "DERIVATIVES", "TRACE",
-    "ETRACE",    "FORMAT",    "NOLIST",     "LIST",     "MAP",         "WIDTH"};
+    "VERSION",     "SIMULATION", "TOLERANCES", "LIMITS",     "NAN_CHECK",   "OVERWRITE_CHECK",
+    "TIME_REPORT", "CONSTANTS",  "EQUATIONS",  "ACCELERATE", "LOOP",        "DFQ",
+    "NOCHECK",     "EQSOLVER",   "SOLVER",     "ASSIGN",     "DESIGNATE",   "INCLUDE",
+    "END",         "UNIT",       "PARAMETERS", "INPUTS",     "DERIVATIVES", "TRACE",
+    "ETRACE",      "FORMAT",     "NOLIST",     "LIST",       "MAP",         "WIDTH"};
 
 // Keywords the runner reads; every other keyword of the list is listed as ignored. LABELS is not in
 // the editor's keyword list but belongs to the subset the runner reads.
 constexpr std::array<std::string_view, 13> kReadKeywords = {
-    "VERSION", "CONSTANTS", "EQUATIONS", "SIMULATION", "TOLERANCES", "LIMITS", "ASSIGN",
-    "UNIT",    "PARAMETERS", "INPUTS",   "LABELS",     "DERIVATIVES", "END"};
+    "VERSION", "CONSTANTS",  "EQUATIONS", "SIMULATION", "TOLERANCES",  "LIMITS", "ASSIGN",
+    "UNIT",    "PARAMETERS", "INPUTS",    "LABELS",     "DERIVATIVES", "END"};
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 bool isNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
@@ -54,10 +55,6 @@ std::optional<int> parseInteger(std::string_view text) {
   return value;
 }
 
-struct Failure {
-  DeckError error;
-};
-
 // Walks the comment-stripped lines of a deck, statement by statement; values of a statement may run
 // on over the following lines until a line that begins with a keyword.
 class Scanner {
@@ -80,7 +77,7 @@ class Scanner {
 
   [[noreturn]] void fail(std::string message) const { fail(line(), std::move(message)); }
   [[noreturn]] void fail(int line, std::string message) const {
-    throw Failure{DeckError{line, std::move(message), raw_[static_cast<std::size_t>(line) - 1]}};
+    throw DeckFault(DeckError{line, std::move(message), raw_[static_cast<std::size_t>(line) - 1]});
   }
 
   // The next word on this line (letters, digits, "_"), or empty.
@@ -157,7 +154,8 @@ class Scanner {
     }
     const std::string unitText = integerText();
     skipBlanks();
-    if (unitText.empty() || col_ >= s.size() || s[col_] != ',') fail("\"" + unreadToken() + "\" is not an input source (u,o or a name).");
+    if (unitText.empty() || col_ >= s.size() || s[col_] != ',')
+      fail("\"" + unreadToken() + "\" is not an input source (u,o or a name).");
     ++col_;
     skipBlanks();
     const std::string outputText = integerText();
@@ -285,8 +283,7 @@ std::vector<DeckValue> readValues(Scanner& scan, std::string_view keyword, int c
 }
 
 // The values that stand on the rest of the statement's own line, between `least` and `most` of them.
-std::vector<DeckValue> readLineValues(Scanner& scan, std::string_view keyword, std::size_t least,
-                                      std::size_t most) {
+std::vector<DeckValue> readLineValues(Scanner& scan, std::string_view keyword, std::size_t least, std::size_t most) {
   std::vector<DeckValue> values;
   const int line = scan.line();
   while (true) {
@@ -403,7 +400,8 @@ void readStatements(Scanner& scan, Deck& deck) {
       DeckUnit unit = readUnitStatement(scan);
       for (const auto& other : deck.units) {
         if (other.number == unit.number) {
-          scan.fail("unit " + std::to_string(unit.number) + " stands already in line " + std::to_string(other.line) + ".");
+          scan.fail("unit " + std::to_string(unit.number) + " stands already in line " + std::to_string(other.line) +
+                    ".");
         }
       }
       deck.units.push_back(std::move(unit));
@@ -429,7 +427,7 @@ void readStatements(Scanner& scan, Deck& deck) {
     }
   }
   const int last = std::max(1, static_cast<int>(deck.lines.size()));
-  if (deck.lines.empty()) throw Failure{DeckError{1, "the deck is empty.", ""}};
+  if (deck.lines.empty()) throw DeckFault(DeckError{1, "the deck is empty.", ""});
   scan.fail(last, "the deck has no END statement.");
 }
 
@@ -472,8 +470,8 @@ DeckReadResult readDeck(std::string_view text) {
   Scanner scan(result.deck.lines);
   try {
     readStatements(scan, result.deck);
-  } catch (const Failure& failure) {
-    result.error = failure.error;
+  } catch (const DeckFault& fault) {
+    result.error = fault.error;
   }
   return result;
 }

@@ -12,8 +12,8 @@
 namespace zoq::zoqexe {
 
 struct DeckReadResult {
-  Deck deck;                        // deck.lines always holds the deck's lines
-  std::optional<DeckError> error;   // the first error; the deck is then incomplete
+  Deck deck;                       // deck.lines always holds the deck's lines
+  std::optional<DeckError> error;  // the first error; the deck is then incomplete
 };
 
 DeckReadResult readDeck(std::string_view text);

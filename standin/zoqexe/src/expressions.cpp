@@ -2,10 +2,10 @@
 
 #include <muParser.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <numbers>
-#include <regex>
 #include <set>
 
 #include "deck_reader.h"
@@ -30,8 +30,8 @@ double fnCos(double a) { return std::cos(a); }
 double fnTan(double a) { return std::tan(a); }
 double fnInt(double a) { return std::trunc(a); }
 
-const std::set<std::string> kReservedNames = {"TIME", "PI",  "ABS", "SQRT", "EXP", "LN",  "LOG", "SIN",
-                                              "COS",  "TAN", "MIN", "MAX",  "INT", "MOD", "GT",  "LT", "EQ"};
+const std::set<std::string> kReservedNames = {"TIME", "PI",  "ABS", "SQRT", "EXP", "LN", "LOG", "SIN", "COS",
+                                              "TAN",  "MIN", "MAX", "INT",  "MOD", "GT", "LT",  "EQ"};
 
 std::unique_ptr<mu::Parser> makeParser() {
   auto parser = std::make_unique<mu::Parser>();
@@ -54,7 +54,46 @@ std::unique_ptr<mu::Parser> makeParser() {
   return parser;
 }
 
-const std::regex kOutputReference(R"(\[\s*(\d+)\s*,\s*(\d+)\s*\])");
+// An output reference "[u,o]" (blanks allowed inside) found in an expression text.
+struct Reference {
+  std::size_t begin = 0, end = 0;  // the text from "[" to "]"
+  std::string unit, output;        // the digits as written
+};
+
+// The next "[digits,digits]" at or after `from`; another "[" is left to the expression parser.
+std::optional<Reference> nextReference(const std::string& text, std::size_t from) {
+  auto skipBlanks = [&](std::size_t i) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    return i;
+  };
+  auto digits = [&](std::size_t& i) {
+    const std::size_t start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return text.substr(start, i - start);
+  };
+  for (auto open = text.find('[', from); open != std::string::npos; open = text.find('[', open + 1)) {
+    Reference r;
+    r.begin = open;
+    std::size_t i = skipBlanks(open + 1);
+    r.unit = digits(i);
+    i = skipBlanks(i);
+    if (r.unit.empty() || i >= text.size() || text[i] != ',') continue;
+    i = skipBlanks(i + 1);
+    r.output = digits(i);
+    i = skipBlanks(i);
+    if (r.output.empty() || i >= text.size() || text[i] != ']') continue;
+    r.end = i + 1;
+    return r;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> smallNumber(const std::string& digits) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
 
 std::string referenceName(int unit, int output) {
   return "ZQOUT_" + std::to_string(unit) + "_" + std::to_string(output);
@@ -77,7 +116,9 @@ std::optional<double> plainNumber(std::string_view text) {
 }  // namespace
 
 Expressions::Expressions(const Deck& deck) {
-  auto lineText = [&](int line) { return line >= 1 && line <= static_cast<int>(deck.lines.size()) ? deck.lines[line - 1] : std::string(); };
+  auto lineText = [&](int line) {
+    return line >= 1 && line <= static_cast<int>(deck.lines.size()) ? deck.lines[line - 1] : std::string();
+  };
   time_ = &slots_.emplace_back(0.0);
   names_["TIME"] = time_;
 
@@ -102,21 +143,24 @@ Expressions::Expressions(const Deck& deck) {
   for (auto& p : pending) {
     std::string text = toUpper(p.definition->expression);
     std::string rewritten;
-    auto begin = std::sregex_iterator(text.begin(), text.end(), kOutputReference);
     std::size_t last = 0;
-    for (auto it = begin; it != std::sregex_iterator(); ++it) {
-      const int unit = std::stoi((*it)[1]);
-      const int output = std::stoi((*it)[2]);
-      const std::string name = referenceName(unit, output);
-      rewritten += text.substr(last, it->position() - last) + name;
-      last = it->position() + it->length();
+    for (auto ref = nextReference(text, 0); ref; ref = nextReference(text, last)) {
+      const auto unit = smallNumber(ref->unit), output = smallNumber(ref->output);
+      if (!unit || !output || *unit < 1 || *output < 1) {
+        fault(p.definition->line,
+              "\"" + text.substr(ref->begin, ref->end - ref->begin) + "\" is not an output of a unit.",
+              lineText(p.definition->line));
+      }
+      const std::string name = referenceName(*unit, *output);
+      rewritten += text.substr(last, ref->begin - last) + name;
+      last = ref->end;
       if (!p.isEquation) {
         fault(p.definition->line, "the constant " + p.definition->name + " reads an output; only equations may.",
               lineText(p.definition->line));
       }
       if (!referenceSlotByName.count(name)) {
         referenceSlotByName[name] = &slots_.emplace_back(0.0);
-        references_.push_back(OutputReference{unit, output, p.definition->line});
+        references_.push_back(OutputReference{*unit, *output, p.definition->line});
         referenceSlots_.push_back(referenceSlotByName[name]);
       }
     }
@@ -126,7 +170,8 @@ Expressions::Expressions(const Deck& deck) {
       parser->SetExpr(p.text);
       for (const auto& [name, ptr] : parser->GetUsedVar()) p.uses.push_back(name);
     } catch (const mu::Parser::exception_type& e) {
-      fault(p.definition->line, "bad expression for " + p.definition->name + ": " + e.GetMsg(), lineText(p.definition->line));
+      fault(p.definition->line, "bad expression for " + p.definition->name + ": " + e.GetMsg(),
+            lineText(p.definition->line));
     }
   }
 
@@ -138,7 +183,8 @@ Expressions::Expressions(const Deck& deck) {
   std::function<void(Pending&)> visit = [&](Pending& p) {
     const std::string& name = p.definition->name;
     if (state[name] == 2) return;
-    if (state[name] == 1) fault(p.definition->line, "the definition of " + name + " uses itself.", lineText(p.definition->line));
+    if (state[name] == 1)
+      fault(p.definition->line, "the definition of " + name + " uses itself.", lineText(p.definition->line));
     state[name] = 1;
     bool outputs = false;
     for (const auto& use : p.uses) {
@@ -147,13 +193,17 @@ Expressions::Expressions(const Deck& deck) {
         continue;
       }
       if (use == "TIME") {
-        if (!p.isEquation) fault(p.definition->line, "the constant " + name + " uses TIME; only equations may.", lineText(p.definition->line));
+        if (!p.isEquation)
+          fault(p.definition->line, "the constant " + name + " uses TIME; only equations may.",
+                lineText(p.definition->line));
         continue;
       }
       auto it = byName.find(use);
-      if (it == byName.end()) fault(p.definition->line, "\"" + use + "\" is not defined.", lineText(p.definition->line));
+      if (it == byName.end())
+        fault(p.definition->line, "\"" + use + "\" is not defined.", lineText(p.definition->line));
       if (!p.isEquation && it->second->isEquation) {
-        fault(p.definition->line, "the constant " + name + " uses the equation " + use + ".", lineText(p.definition->line));
+        fault(p.definition->line, "the constant " + name + " uses the equation " + use + ".",
+              lineText(p.definition->line));
       }
       visit(*it->second);
       outputs = outputs || readsOutputs[use];
@@ -178,15 +228,8 @@ Expressions::Expressions(const Deck& deck) {
   for (auto& p : pending) visit(p);
 
   for (auto& item : items_) {
-    if (!item.isEquation) {
-      try {
-        evaluateItem(item);
-      } catch (const DeckFault&) {
-        throw;
-      }
-    }
+    if (!item.isEquation) evaluateItem(item);
   }
-  (void)lineText;
 }
 
 Expressions::~Expressions() = default;
@@ -209,14 +252,15 @@ double Expressions::constantValue(const DeckValue& value) const {
       auto it = names_.find(name);
       const bool isConstant = it != names_.end() && name != "TIME" && !isEquation(name);
       if (!isConstant) {
-        throw DeckFault(DeckError{value.line, "\"" + value.text + "\" is not a number or an expression of constants.", ""});
+        throw DeckFault(
+            DeckError{value.line, "\"" + value.text + "\" is not a number or an expression of constants.", ""});
       }
       parser->DefineVar(name, it->second);
     }
     return parser->Eval();
   } catch (const mu::Parser::exception_type& e) {
-    throw DeckFault(DeckError{value.line, "\"" + value.text + "\" is not a number or an expression of constants (" +
-                                              e.GetMsg() + ").", ""});
+    throw DeckFault(DeckError{
+        value.line, "\"" + value.text + "\" is not a number or an expression of constants (" + e.GetMsg() + ").", ""});
   }
 }
 

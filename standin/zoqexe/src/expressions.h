@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,6 @@ class Parser;
 }
 
 namespace zoq::zoqexe {
-
-// Thrown by the evaluator for a deck fault; carries the error as the listing shows it.
-struct DeckFault : std::runtime_error {
-  explicit DeckFault(DeckError e) : std::runtime_error(e.message), error(std::move(e)) {}
-  DeckError error;
-};
 
 // An [u,o] that an equation reads.
 struct OutputReference {

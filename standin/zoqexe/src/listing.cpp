@@ -14,9 +14,15 @@ using kernel::Message;
 std::string formatMessage(const Message& m) {
   std::string word;
   switch (m.severity) {
-    case kernel::Severity::Error: word = "Fatal"; break;
-    case kernel::Severity::Warning: word = "Warning"; break;
-    case kernel::Severity::Notice: word = m.severityWord.empty() ? "Notice" : m.severityWord; break;
+    case kernel::Severity::Error:
+      word = "Fatal";
+      break;
+    case kernel::Severity::Warning:
+      word = "Warning";
+      break;
+    case kernel::Severity::Notice:
+      word = m.severityWord.empty() ? "Notice" : m.severityWord;
+      break;
   }
   std::string text = "*** " + word + " at time " + exactNumber(m.time) + ", unit " + std::to_string(m.unit) +
                      ", type " + std::to_string(m.type);

@@ -1,6 +1,6 @@
 #include "runner.h"
 
-#include <cmath>
+#include <cctype>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -49,7 +49,6 @@ class FolderGuard {
 };
 
 struct Run {
-  const CommandLine& command;
   const RunnerEnvironment& environment;
   std::filesystem::path deckFile;
   Listing& listing;
@@ -172,11 +171,13 @@ int summarize(Run& run, const SimulationOutcome& outcome, const SimulationSettin
   run.listing.line("  " + std::to_string(outcome.stepsDone) + " of " + std::to_string(stepCount(settings)) +
                    " time steps, " + std::to_string(outcome.passes) + " passes; " +
                    std::to_string(outcome.unconvergedSteps) + " steps at the pass limit.");
-  run.listing.line("  " + std::to_string(k.errorCount()) + " errors, " + std::to_string(k.warningCount()) + " warnings.");
+  run.listing.line("  " + std::to_string(k.errorCount()) + " errors, " + std::to_string(k.warningCount()) +
+                   " warnings.");
   run.listing.line(outcome.stoppedByError
                        ? "  The run stopped after a Fatal message at time " + exactNumber(outcome.lastTime) + "."
                        : "  The run ended at time " + exactNumber(outcome.lastTime) + ".");
-  run.log.line("Messages: " + std::to_string(k.errorCount()) + " errors, " + std::to_string(k.warningCount()) + " warnings");
+  run.log.line("Messages: " + std::to_string(k.errorCount()) + " errors, " + std::to_string(k.warningCount()) +
+               " warnings");
   if (run.environment.console && k.errorCount() > 0) {
     *run.environment.console << "ZOQEXE: " << k.errorCount() << " errors; see " << run.listing.file().string() << '\n';
   }
@@ -226,7 +227,8 @@ int runDeck(Run& run) {
     return simulate(run, read.deck, expressions, checked.plan);
   } catch (const DeckFault& fault) {
     DeckError e = fault.error;
-    if (e.text.empty() && e.line >= 1 && e.line <= static_cast<int>(read.deck.lines.size())) e.text = read.deck.lines[e.line - 1];
+    if (e.text.empty() && e.line >= 1 && e.line <= static_cast<int>(read.deck.lines.size()))
+      e.text = read.deck.lines[e.line - 1];
     return run.deckFailed({e});
   }
 }
@@ -237,8 +239,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
   CommandLine command;
   bool haveDeck = false;
   for (const auto& arg : arguments) {
-    if (isOption(arg, 'N')) command.noPause = true;
-    else if (isOption(arg, 'H')) command.hidden = true;
+    if (isOption(arg, 'N'))
+      command.noPause = true;
+    else if (isOption(arg, 'H'))
+      command.hidden = true;
     else if (!haveDeck) {
       command.deck = arg;
       haveDeck = true;
@@ -273,13 +277,15 @@ int runZoqexe(const std::vector<std::string>& arguments, const RunnerEnvironment
   listing.line("ZOQEXE stand-in runner, listing of " + deckFile.string());
   std::filesystem::current_path(deckFile.parent_path(), ec);
 
-  Run run{*command, environment, deckFile, listing, log};
+  Run run{environment, deckFile, listing, log};
   const int status = runDeck(run);
 
   rt::LogicalUnits::instance().closeAll();
   log.line("Exit status: " + std::to_string(status));
-  if (!log.write() && environment.console) *environment.console << "ZOQEXE: cannot write " << log.file().string() << '\n';
-  if (!listing.ok() && environment.console) *environment.console << "ZOQEXE: cannot write " << listing.file().string() << '\n';
+  if (!log.write() && environment.console)
+    *environment.console << "ZOQEXE: cannot write " << log.file().string() << '\n';
+  if (!listing.ok() && environment.console)
+    *environment.console << "ZOQEXE: cannot write " << listing.file().string() << '\n';
   return status;
 }
 

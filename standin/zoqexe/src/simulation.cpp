@@ -1,5 +1,6 @@
 #include "simulation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zoq::zoqexe {
@@ -35,11 +36,10 @@ int stepCount(const SimulationSettings& settings) {
 Simulation::Simulation(std::vector<SimulationUnit> units, Expressions& expressions,
                        const std::vector<OutputReference>& references, SimulationSettings settings)
     : units_(std::move(units)), expressions_(expressions), references_(references), settings_(settings) {
+  for (const auto& u : units_) unitByNumber_[u.unit->number] = u.unit;
   expressions_.setOutputReader([this](int unitNumber, int output) {
-    for (const auto& u : units_) {
-      if (u.unit->number == unitNumber) return outputOf(*u.unit, output);
-    }
-    return 0.0;
+    auto it = unitByNumber_.find(unitNumber);
+    return it == unitByNumber_.end() ? 0.0 : outputOf(*it->second, output);
   });
 }
 
@@ -50,13 +50,19 @@ bool Simulation::call(SimulationUnit& u, CallKind kind, double time, int iterati
   return !Kernel::instance().errorFound();
 }
 
-void Simulation::gatherInputs(SimulationUnit& u, std::vector<double>& into, bool atStart) {
+void Simulation::gatherInputs(SimulationUnit& u, std::vector<double>& into) {
   into.resize(u.sources.size());
   for (std::size_t i = 0; i < u.sources.size(); ++i) {
     const ResolvedSource& s = u.sources[i];
     switch (s.kind) {
-      case InputSource::Kind::Unconnected: into[i] = s.initial; break;
-      case InputSource::Kind::Output: into[i] = atStart ? s.initial : outputOf(*s.unit, s.output); break;
+      case InputSource::Kind::Unconnected:
+        into[i] = s.initial;
+        break;
+      case InputSource::Kind::Output: {
+        const bool known = !atStart_ || std::find(started_.begin(), started_.end(), s.unit) != started_.end();
+        into[i] = known ? outputOf(*s.unit, s.output) : s.initial;
+        break;
+      }
       case InputSource::Kind::Name:
         if (s.readsOutputs && outputsChanged_) {
           expressions_.evaluateOutputDependent();
@@ -69,7 +75,7 @@ void Simulation::gatherInputs(SimulationUnit& u, std::vector<double>& into, bool
 }
 
 bool Simulation::inputsSettled(SimulationUnit& u) {
-  gatherInputs(u, scratch_, false);
+  gatherInputs(u, scratch_);
   for (std::size_t i = 0; i < scratch_.size(); ++i) {
     if (!withinTolerance(scratch_[i], u.unit->inputs[i], settings_.tolerance)) return false;
   }
@@ -122,10 +128,13 @@ bool Simulation::startTime() {
   expressions_.setTime(settings_.start);
   expressions_.evaluate();
   outputsChanged_ = false;
+  atStart_ = true;
   for (auto& u : units_) {
-    gatherInputs(u, u.unit->inputs, true);
+    gatherInputs(u, u.unit->inputs);
     if (!call(u, CallKind::StartTime, settings_.start)) return false;
+    started_.push_back(u.unit);
   }
+  atStart_ = false;
   return true;
 }
 
@@ -138,7 +147,7 @@ bool Simulation::timeStep(int n) {
   bool converged = false;
   for (int pass = 0; pass < settings_.maxPasses && !converged; ++pass) {
     for (auto& u : units_) {
-      gatherInputs(u, u.unit->inputs, false);
+      gatherInputs(u, u.unit->inputs);
       if (!call(u, CallKind::Iteration, time, pass)) return false;
     }
     ++outcome_.passes;
@@ -153,7 +162,8 @@ bool Simulation::timeStep(int n) {
       ++outcome_.unconvergedSteps;
       Kernel::instance().reportWarning(-1, -1,
                                        "The iterations did not converge within " + std::to_string(settings_.maxPasses) +
-                                           " passes at time " + numberText(time) + "; the step goes on with the last pass.");
+                                           " passes at time " + numberText(time) +
+                                           "; the step goes on with the last pass.");
     }
   }
   for (auto& u : units_) {

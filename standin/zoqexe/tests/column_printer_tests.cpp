@@ -1,17 +1,27 @@
-#include "column_printer.h"
-
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "column_printer.h"
+
 namespace zoq::zoqexe {
 namespace {
 
 TEST(ColumnPrinter, NumbersReadBackToTheSameDouble) {
-  const double values[] = {0.0,   -0.0,    0.1,    1.0 / 3.0, 2.0 / 3.0 * 1e-300, 123456789.123456789,
-                           1e100, -1e-7, 4.9e-324, std::numeric_limits<double>::max(), 48.0, 17.25};
+  const double values[] = {0.0,
+                           -0.0,
+                           0.1,
+                           1.0 / 3.0,
+                           2.0 / 3.0 * 1e-300,
+                           123456789.123456789,
+                           1e100,
+                           -1e-7,
+                           4.9e-324,
+                           std::numeric_limits<double>::max(),
+                           48.0,
+                           17.25};
   for (double v : values) {
     const std::string text = exactNumber(v);
     double back = 1;

@@ -1,9 +1,8 @@
-#include "deck_checker.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "deck_checker.h"
 #include "deck_reader.h"
 
 namespace zoq::zoqexe {
@@ -20,16 +19,15 @@ TEST_P(AssignedFiles, AreTakenInTheDeckFolderWithTheirCaseKept) {
   EXPECT_EQ(resolveAssignedFile(GetParam().written, "/runs/Case A/Deck1.dck").string(), GetParam().resolved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AssignedFiles,
-    testing::Values(AssignCase{"Out.TXT", "/runs/Case A/Out.TXT"},
-                    AssignCase{"results\\Mean.out", "/runs/Case A/results/Mean.out"},
-                    AssignCase{"results/Mean.out", "/runs/Case A/results/Mean.out"},
-                    AssignCase{"..\\Shared\\g.dat", "/runs/Shared/g.dat"},
-                    AssignCase{"***.out", "/runs/Case A/Deck1.out"},
-                    AssignCase{"***_2.PLT", "/runs/Case A/Deck1_2.PLT"},
-                    AssignCase{"Results\\***.out", "/runs/Case A/Results/Deck1.out"},
-                    AssignCase{"/data/Soil.dat", "/data/Soil.dat"}));
+INSTANTIATE_TEST_SUITE_P(Table, AssignedFiles,
+                         testing::Values(AssignCase{"Out.TXT", "/runs/Case A/Out.TXT"},
+                                         AssignCase{"results\\Mean.out", "/runs/Case A/results/Mean.out"},
+                                         AssignCase{"results/Mean.out", "/runs/Case A/results/Mean.out"},
+                                         AssignCase{"..\\Shared\\g.dat", "/runs/Shared/g.dat"},
+                                         AssignCase{"***.out", "/runs/Case A/Deck1.out"},
+                                         AssignCase{"***_2.PLT", "/runs/Case A/Deck1_2.PLT"},
+                                         AssignCase{"Results\\***.out", "/runs/Case A/Results/Deck1.out"},
+                                         AssignCase{"/data/Soil.dat", "/data/Soil.dat"}));
 
 CheckResult check(const std::string& text, Deck& keep) {
   auto read = readDeck(text);
@@ -68,14 +66,14 @@ TEST(DeckChecker, DefaultsAreTolerance1e6And50Passes) {
 TEST(DeckChecker, ReportsEveryFaultWithItsLine) {
   Deck deck;
   const auto result = check(
-      "SIMULATION 0 10 0\n"     // 1: step 0
-      "LIMITS 2.5\n"            // 2: not whole
-      "ASSIGN a.out 6\n"        // 3: the listing's unit
+      "SIMULATION 0 10 0\n"  // 1: step 0
+      "LIMITS 2.5\n"         // 2: not whole
+      "ASSIGN a.out 6\n"     // 3: the listing's unit
       "ASSIGN b.out 12\n"
-      "ASSIGN c.out 12\n"       // 5: twice
-      "UNIT 1 TYPE 4711\n"      // 6: unknown type
-      "PARAMETERS 1\n1x\n"      // 8: bad number
-      "INPUTS 2\n9,1 NOPE\n"    // 10: no unit 9, no name NOPE
+      "ASSIGN c.out 12\n"     // 5: twice
+      "UNIT 1 TYPE 4711\n"    // 6: unknown type
+      "PARAMETERS 1\n1x\n"    // 8: bad number
+      "INPUTS 2\n9,1 NOPE\n"  // 10: no unit 9, no name NOPE
       "0 0\nEND\n",
       deck);
   std::vector<int> lines;

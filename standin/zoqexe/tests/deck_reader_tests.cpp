@@ -1,6 +1,6 @@
-#include "deck_reader.h"
-
 #include <gtest/gtest.h>
+
+#include "deck_reader.h"
 
 namespace zoq::zoqexe {
 namespace {
@@ -116,26 +116,26 @@ TEST_P(DeckReaderErrors, GiveTheLineAndTheOffendingText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeckReaderErrors,
-    testing::Values(
-        BadDeck{"missing END", "SIMULATION 0 1 1\nUNIT 1 TYPE 9001\n* last\n", 3, "no END"},
-        BadDeck{"unknown statement", "SIMULATION 0 1 1\nFOO 3\nEND\n", 2, "\"FOO\""},
-        BadDeck{"type that is not a number", "UNIT 1 TYPE 12x\nEND\n", 1, "\"12x\""},
-        BadDeck{"unit without TYPE", "UNIT 1 127\nEND\n", 1, "UNIT 1 127"},
-        BadDeck{"count that is not a number", "UNIT 1 TYPE 1\nPARAMETERS three\nEND\n", 2, "\"three\""},
-        BadDeck{"too few parameters before the next statement", "UNIT 1 TYPE 1\nPARAMETERS 3\n1 2\nINPUTS 0\nEND\n", 2,
-                "gives 2 values"},
-        BadDeck{"more parameters than counted", "UNIT 1 TYPE 1\nPARAMETERS 2\n1 2 3\nEND\n", 3, "\"3\""},
-        BadDeck{"parameters before any unit", "PARAMETERS 1\n1\nEND\n", 1, "before any UNIT"},
-        BadDeck{"a bad input source", "UNIT 1 TYPE 1\nINPUTS 1\n3;1\n0\nEND\n", 3, "3;1"},
-        BadDeck{"a source of output 0", "UNIT 1 TYPE 1\nINPUTS 1\n3,0\n0\nEND\n", 3, "3,0"},
-        BadDeck{"initial values missing", "UNIT 1 TYPE 1\nINPUTS 2\n0,0 0,0\nEND\n", 2, "gives 0 initial values"},
-        BadDeck{"a label without quotes", "UNIT 1 TYPE 1\nLABELS 1\nplain\nEND\n", 3, "plain"},
-        BadDeck{"constants without a definition", "CONSTANTS 2\nA = 1\nEND\n", 1, "fewer definitions"},
-        BadDeck{"a definition without =", "EQUATIONS 1\nA 1\nEND\n", 2, "A 1"},
-        BadDeck{"a unit number given twice", "UNIT 1 TYPE 1\nUNIT 1 TYPE 2\nEND\n", 2, "line 1"},
-        BadDeck{"ASSIGN without a logical unit", "ASSIGN \"x y.txt\"\nEND\n", 1, "logical unit"},
-        BadDeck{"SIMULATION with two values", "SIMULATION 0 1\nEND\n", 1, "takes 3 values"},
-        BadDeck{"an empty deck", "", 1, "empty"}));
+    testing::Values(BadDeck{"missing END", "SIMULATION 0 1 1\nUNIT 1 TYPE 9001\n* last\n", 3, "no END"},
+                    BadDeck{"unknown statement", "SIMULATION 0 1 1\nFOO 3\nEND\n", 2, "\"FOO\""},
+                    BadDeck{"type that is not a number", "UNIT 1 TYPE 12x\nEND\n", 1, "\"12x\""},
+                    BadDeck{"unit without TYPE", "UNIT 1 127\nEND\n", 1, "UNIT 1 127"},
+                    BadDeck{"count that is not a number", "UNIT 1 TYPE 1\nPARAMETERS three\nEND\n", 2, "\"three\""},
+                    BadDeck{"too few parameters before the next statement",
+                            "UNIT 1 TYPE 1\nPARAMETERS 3\n1 2\nINPUTS 0\nEND\n", 2, "gives 2 values"},
+                    BadDeck{"more parameters than counted", "UNIT 1 TYPE 1\nPARAMETERS 2\n1 2 3\nEND\n", 3, "\"3\""},
+                    BadDeck{"parameters before any unit", "PARAMETERS 1\n1\nEND\n", 1, "before any UNIT"},
+                    BadDeck{"a bad input source", "UNIT 1 TYPE 1\nINPUTS 1\n3;1\n0\nEND\n", 3, "3;1"},
+                    BadDeck{"a source of output 0", "UNIT 1 TYPE 1\nINPUTS 1\n3,0\n0\nEND\n", 3, "3,0"},
+                    BadDeck{"initial values missing", "UNIT 1 TYPE 1\nINPUTS 2\n0,0 0,0\nEND\n", 2,
+                            "gives 0 initial values"},
+                    BadDeck{"a label without quotes", "UNIT 1 TYPE 1\nLABELS 1\nplain\nEND\n", 3, "plain"},
+                    BadDeck{"constants without a definition", "CONSTANTS 2\nA = 1\nEND\n", 1, "fewer definitions"},
+                    BadDeck{"a definition without =", "EQUATIONS 1\nA 1\nEND\n", 2, "A 1"},
+                    BadDeck{"a unit number given twice", "UNIT 1 TYPE 1\nUNIT 1 TYPE 2\nEND\n", 2, "line 1"},
+                    BadDeck{"ASSIGN without a logical unit", "ASSIGN \"x y.txt\"\nEND\n", 1, "logical unit"},
+                    BadDeck{"SIMULATION with two values", "SIMULATION 0 1\nEND\n", 1, "takes 3 values"},
+                    BadDeck{"an empty deck", "", 1, "empty"}));
 
 TEST(DeckReader, ReadsLfAndCrlfAlike) {
   const auto lf = readDeck("SIMULATION 0 1 1\nUNIT 1 TYPE 9001\nEND\n");

@@ -1,11 +1,10 @@
-#include "expressions.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
 #include "deck_reader.h"
+#include "expressions.h"
 
 namespace zoq::zoqexe {
 namespace {
@@ -25,15 +24,16 @@ TEST_P(ConstantExpressions, EvaluateAsTheDeckLanguageSays) {
   EXPECT_DOUBLE_EQ(e.constantValue(DeckValue{GetParam().expression, 1}), GetParam().value) << GetParam().expression;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ConstantExpressions,
-    testing::Values(Case{"0.1", 0.1}, Case{"-2.5E-3", -2.5e-3}, Case{"+4", 4}, Case{"1+2*3", 7}, Case{"2^3^2", 512},
-                    Case{"(1+2)*3", 9}, Case{"a", 3}, Case{"B2", 6}, Case{"abs(-2)", 2}, Case{"SQRT(16)", 4},
-                    Case{"EXP(0)", 1}, Case{"LN(EXP(2))", 2}, Case{"LOG(1000)", 3}, Case{"SIN(PI/2)", 1},
-                    Case{"COS(0)", 1}, Case{"TAN(0)", 0}, Case{"MIN(4,A)", 3}, Case{"MAX(4, A)", 4},
-                    Case{"INT(2.7)", 2}, Case{"INT(-2.7)", -2}, Case{"MOD(7,3)", 1}, Case{"MOD(-7,3)", -1},
-                    Case{"GT(2,1)", 1}, Case{"GT(1,1)", 0}, Case{"LT(1,2)", 1}, Case{"EQ(A,3)", 1},
-                    Case{"EQ(A,4)", 0}, Case{"pi", std::numbers::pi}));
+INSTANTIATE_TEST_SUITE_P(Table, ConstantExpressions,
+                         testing::Values(Case{"0.1", 0.1}, Case{"-2.5E-3", -2.5e-3}, Case{"+4", 4}, Case{"1+2*3", 7},
+                                         Case{"2^3^2", 512}, Case{"(1+2)*3", 9}, Case{"a", 3}, Case{"B2", 6},
+                                         Case{"abs(-2)", 2}, Case{"SQRT(16)", 4}, Case{"EXP(0)", 1},
+                                         Case{"LN(EXP(2))", 2}, Case{"LOG(1000)", 3}, Case{"SIN(PI/2)", 1},
+                                         Case{"COS(0)", 1}, Case{"TAN(0)", 0}, Case{"MIN(4,A)", 3},
+                                         Case{"MAX(4, A)", 4}, Case{"INT(2.7)", 2}, Case{"INT(-2.7)", -2},
+                                         Case{"MOD(7,3)", 1}, Case{"MOD(-7,3)", -1}, Case{"GT(2,1)", 1},
+                                         Case{"GT(1,1)", 0}, Case{"LT(1,2)", 1}, Case{"EQ(A,3)", 1}, Case{"EQ(A,4)", 0},
+                                         Case{"pi", std::numbers::pi}));
 
 TEST(Expressions, EquationsFollowTimeAndOutputsInAnyDeckOrder) {
   // D uses C, which stands after it; C reads output 2 of unit 4.
@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"constant of an equation", "CONSTANTS 1\nA = E\nEQUATIONS 1\nE = 1\n", 2, "equation"},
                     BadCase{"defined twice", "CONSTANTS 1\nA = 1\nEQUATIONS 1\na = 2\n", 4, "twice"},
                     BadCase{"reserved name", "EQUATIONS 1\nTIME = 2\n", 2, "reserved"},
-                    BadCase{"bad syntax", "EQUATIONS 1\nA = 1 +* 2\n", 2, "bad expression"}));
+                    BadCase{"bad syntax", "EQUATIONS 1\nA = 1 +* 2\n", 2, "bad expression"},
+                    BadCase{"output 0", "EQUATIONS 1\nA = [2,0]\n", 2, "\"[2,0]\" is not an output"},
+                    BadCase{"unit number beyond any", "EQUATIONS 1\nA = [99999999999, 1]\n", 2, "is not an output"},
+                    BadCase{"unclosed reference", "EQUATIONS 1\nA = [2,1\n", 2, "bad expression"}));
 
 TEST(Expressions, AValueMayUseConstantsOnly) {
   const Deck deck = deckWith("CONSTANTS 1\nK = 2\nEQUATIONS 1\nE = TIME\n");

@@ -7,7 +7,7 @@
 //   Input 1; outputs 1 = gain * input 1 + offset, 2 = iteration number.
 //   Mode 0 computes; mode 1 interpolates the data file on the logical unit at the start time;
 //   mode 2 asks the file name of the logical unit at the start time; mode 3 reads input 5 at every
-//   iteration (out of range unless the deck gives 5 inputs).
+//   iteration (out of range unless the deck gives 5 inputs); mode 4 does not sign its version.
 // Modes 0 and 3 write their call lines to the logical unit.
 // INFO probe (DEVU557), parameters: 1 logical unit (0: none), 2 gain. Input 1, output 1 = gain * input 1.
 #include <cmath>
@@ -46,9 +46,8 @@ void queryLog(const char* kind) {
   if (lu <= 0) return;
   logLine(lu, std::string(kind) + " unit=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETCURRENTUNIT()) +
                   " time=" + number(ZOQMIXFUNCTIONS_mp_GETSIMULATIONTIME()) +
-                  " iteration=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETTIMESTEPITERATION()) +
-                  " reread=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETISREREADPARAMETERS() & 1) +
-                  " input=" + number(input(1)));
+                  " iteration=" + std::to_string(ZOQMIXFUNCTIONS_mp_GETTIMESTEPITERATION()) + " reread=" +
+                  std::to_string(ZOQMIXFUNCTIONS_mp_GETISREREADPARAMETERS() & 1) + " input=" + number(input(1)));
 }
 
 void startTimeWork(int mode) {
@@ -71,7 +70,7 @@ extern "C" {
 void TYPE952(void) {
   if (ZOQMIXFUNCTIONS_mp_GETISVERSIONSIGNINGTIME() & 1) {
     queryLog("version");
-    declare(SETTYPEVERSION, 17);
+    if (static_cast<int>(parameter(1)) != 4) declare(SETTYPEVERSION, 17);
     return;
   }
   if (ZOQMIXFUNCTIONS_mp_GETISLASTCALLOFSIMULATION() & 1) {
@@ -112,9 +111,9 @@ zoq_int DEVU557(double* time, double* inputs, double* outputs, double*, double*,
   const int lu = static_cast<int>(parameters[0]);
   if (lu > 0) {
     logLine(lu, "info unit=" + std::to_string(zoq_info(info, ZOQ_INFO_UNIT)) + " time=" + number(*time) +
-                  " call=" + std::to_string(zoq_info(info, ZOQ_INFO_CALL)) +
-                  " last=" + std::to_string(zoq_info(info, ZOQ_INFO_LAST)) +
-                  " end=" + std::to_string(zoq_info(info, ZOQ_INFO_ENDSTEP)) + " input=" + number(inputs[0]));
+                    " call=" + std::to_string(zoq_info(info, ZOQ_INFO_CALL)) +
+                    " last=" + std::to_string(zoq_info(info, ZOQ_INFO_LAST)) +
+                    " end=" + std::to_string(zoq_info(info, ZOQ_INFO_ENDSTEP)) + " input=" + number(inputs[0]));
   }
   if (zoq_info(info, ZOQ_INFO_CALL) == ZOQ_CALL_VERSION) {
     zoq_info(info, ZOQ_INFO_VERSION) = ZOQ_INFO_INTERFACE_VERSION;

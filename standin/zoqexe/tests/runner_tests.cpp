@@ -1,7 +1,5 @@
 // The runner end to end: decks written into a folder of their own, run in-process against the probe
 // components (the library folders are the probe folder only), or run as the program itself.
-#include "runner.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -11,6 +9,7 @@
 #include <sstream>
 
 #include "library_loader.h"
+#include "runner.h"
 #include "zoqkernel/kernel.h"
 
 namespace zoq::zoqexe {
@@ -74,7 +73,7 @@ class RunnerTest : public testing::Test {
   fs::path folder_;
 };
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& fragment) { return text.find(fragment) != std::string::npos; }
 
 // Three units: two of the query probe (one routine), one of the INFO probe, in a chain.
 const char* kChainDeck = R"(SIMULATION 0 2 1
@@ -106,11 +105,12 @@ TEST_F(RunnerTest, CallsEveryUnitInTheOrderOfARun) {
   const RunOutput out = run(kChainDeck);
   EXPECT_EQ(out.status, kSuccess) << out.listing;
   // A re-read call goes to each query unit at every iteration: the other unit of its routine was
-  // called in between. At the start time a connected input takes its initial value.
+  // called in between. At the start time a connected input takes the start-time output of a unit
+  // before it in the deck.
   EXPECT_EQ(readLines(path("q2.log")), (std::vector<std::string>{
                                            "version unit=2 time=0 iteration=0 reread=0 input=0",
                                            "first unit=2 time=0 iteration=0 reread=0 input=0",
-                                           "start unit=2 time=0 iteration=0 reread=0 input=0",
+                                           "start unit=2 time=0 iteration=0 reread=0 input=5",
                                            "iteration unit=2 time=1 iteration=0 reread=1 input=5",
                                            "end unit=2 time=1 iteration=0 reread=0 input=5",
                                            "iteration unit=2 time=2 iteration=0 reread=1 input=5",
@@ -120,7 +120,7 @@ TEST_F(RunnerTest, CallsEveryUnitInTheOrderOfARun) {
   EXPECT_EQ(readLines(path("i3.log")), (std::vector<std::string>{
                                            "info unit=3 time=0 call=-2 last=0 end=0 input=0",
                                            "info unit=3 time=0 call=-1 last=0 end=0 input=0",
-                                           "info unit=3 time=0 call=0 last=0 end=0 input=0",
+                                           "info unit=3 time=0 call=0 last=0 end=0 input=10",
                                            "info unit=3 time=1 call=0 last=0 end=0 input=10",
                                            "info unit=3 time=1 call=0 last=0 end=1 input=10",
                                            "info unit=3 time=2 call=0 last=0 end=0 input=10",
@@ -159,6 +159,8 @@ TEST_F(RunnerTest, IteratesUntilNoInputChangesByMoreThanTheTolerance) {
   for (std::size_t k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(byTime.at("1")[k], 2 - std::ldexp(1.0, -static_cast<int>(k)));
   EXPECT_EQ(byTime.at("2").size(), 1u);
   EXPECT_FALSE(contains(out.listing, "*** Warning"));
+  // At the start time its own output is not known yet: the input is the deck's initial value.
+  EXPECT_EQ(readLines(path("loop.log")).at(2), "start unit=1 time=0 iteration=0 reread=0 input=0");
 }
 
 TEST_F(RunnerTest, WarnsWhenThePassLimitIsReachedAndGoesOn) {
@@ -167,7 +169,8 @@ TEST_F(RunnerTest, WarnsWhenThePassLimitIsReachedAndGoesOn) {
   const auto byTime = iterationInputsByTime(path("loop.log"));
   EXPECT_EQ(byTime.at("1").size(), 3u);
   EXPECT_EQ(byTime.at("2").size(), 3u);
-  EXPECT_TRUE(contains(out.listing, "*** Warning at time 1, unit -1, type -1: The iterations did not converge within 3 passes"))
+  EXPECT_TRUE(
+      contains(out.listing, "*** Warning at time 1, unit -1, type -1: The iterations did not converge within 3 passes"))
       << out.listing;
   EXPECT_TRUE(contains(out.log, "Messages: 0 errors, 2 warnings"));
 }
@@ -198,7 +201,8 @@ INPUTS 1
 END
 )");
   EXPECT_EQ(out.status, kSimulationErrors);
-  EXPECT_TRUE(contains(out.listing, "*** Fatal at time 1, unit 2, type 952: GETINPUTVALUE: input index 5 is outside 1..1."))
+  EXPECT_TRUE(
+      contains(out.listing, "*** Fatal at time 1, unit 2, type 952: GETINPUTVALUE: input index 5 is outside 1..1."))
       << out.listing;
   EXPECT_TRUE(contains(out.listing, "The run stopped after a Fatal message at time 1."));
   const auto q1 = readLines(path("q1.log"));
@@ -208,8 +212,8 @@ END
   // Unit 3 was not reached in the failed pass; it still gets its last call.
   const auto i3 = readLines(path("i3.log"));
   ASSERT_GE(i3.size(), 2u);
-  EXPECT_EQ(i3[i3.size() - 2], "info unit=3 time=0 call=0 last=0 end=0 input=0");
-  EXPECT_EQ(i3.back(), "info unit=3 time=1 call=0 last=-1 end=0 input=0");
+  EXPECT_EQ(i3[i3.size() - 2], "info unit=3 time=0 call=0 last=0 end=0 input=1");
+  EXPECT_EQ(i3.back(), "info unit=3 time=1 call=0 last=-1 end=0 input=1");
 }
 
 TEST_F(RunnerTest, PrinterWritesExactValuesAtTheStartAndEveryInterval) {
@@ -303,6 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailingDeck{"unknown type", "SIMULATION 0 2 1\nUNIT 1 TYPE 4711\nEND\n", kDeckFailed,
                     "*** Error in line 2: type 4711 is not a type"},
+        FailingDeck{"a library without the routine", "SIMULATION 0 2 1\nUNIT 1 TYPE 997\nEND\n", kDeckFailed,
+                    "libSoilcomp.so does not export TYPE997"},
+        FailingDeck{"a library not found", "SIMULATION 0 2 1\nUNIT 4 TYPE 246\nEND\n", kDeckFailed,
+                    "*** Error in line 2: the routine ROZE246 of type 246 (library Borecomp) was not found:"},
         FailingDeck{"bad number", "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 2x\nEND\n", kDeckFailed,
                     "*** Error in line 4: \"2x\" is not a number"},
         FailingDeck{"missing END", "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 2\n", kDeckFailed,
@@ -325,19 +333,27 @@ INSTANTIATE_TEST_SUITE_P(
                     kSimulationErrors,
                     "*** Fatal at time 0, unit 2, type 9001, input 1: It is connected to output 3 of unit 1, which "
                     "has 2 outputs. (deck line 13)"},
-        FailingDeck{"an equation reading an output that does not exist",
-                    "SIMULATION 0 2 1\nEQUATIONS 1\nE = [1,9]\nUNIT 1 TYPE 952\nPARAMETERS 4\n0 0 1 0\nINPUTS 1\nE\n1\nEND\n",
-                    kSimulationErrors, "An equation reads output 9 of unit 1, which has 2 outputs (line 3)."},
-        FailingDeck{"missing data file",
-                    "SIMULATION 0 2 1\nASSIGN short.dat 30\nUNIT 1 TYPE 952\nPARAMETERS 4\n1 30 1 0\nINPUTS 1\n0,0\n1\nEND\n",
-                    kSimulationErrors, "*** Fatal at time 0, unit 1, type 952: INTERPOLATEDATA: "},
+        FailingDeck{
+            "an equation reading an output that does not exist",
+            "SIMULATION 0 2 1\nEQUATIONS 1\nE = [1,9]\nUNIT 1 TYPE 952\nPARAMETERS 4\n0 0 1 0\nINPUTS 1\nE\n1\nEND\n",
+            kSimulationErrors, "An equation reads output 9 of unit 1, which has 2 outputs (line 3)."},
+        FailingDeck{
+            "missing data file",
+            "SIMULATION 0 2 1\nASSIGN short.dat 30\nUNIT 1 TYPE 952\nPARAMETERS 4\n1 30 1 0\nINPUTS 1\n0,0\n1\nEND\n",
+            kSimulationErrors, "*** Fatal at time 0, unit 1, type 952: INTERPOLATEDATA: "},
         FailingDeck{"unassigned logical unit",
                     "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n2 33 1 0\nINPUTS 1\n0,0\n1\nEND\n",
                     kSimulationErrors, "GETLUFILENAME: no file is assigned to logical unit 33."},
         FailingDeck{"printer on an unassigned logical unit",
-                    "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n44 1\nINPUTS 1\n0,0\n1\nEND\n", kSimulationErrors,
+                    "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n44 1\nINPUTS 1\n0,0\n1\nEND\n",
+                    kSimulationErrors,
                     "*** Fatal at time 0, unit 1, type 9001, parameter 1: The column file cannot be written: no file "
                     "is assigned to logical unit 44. (deck line 4)"},
+        FailingDeck{"derivatives", "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\nDERIVATIVES 1\n0\nEND\n",
+                    kSimulationErrors, "*** Fatal at time 0, unit 1, type 9001: DERIVATIVES must be 0 for this type."},
+        FailingDeck{"a version not signed",
+                    "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n4 0 1 0\nINPUTS 1\n0,0\n1\nEND\n",
+                    kSimulationErrors, "The type did not sign its interface version. (deck line 2)"},
         FailingDeck{"index out of range",
                     "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n3 0 1 0\nINPUTS 1\n0,0\n1\nEND\n",
                     kSimulationErrors, "GETINPUTVALUE: input index 5 is outside 1..1."}));
