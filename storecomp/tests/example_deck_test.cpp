@@ -60,18 +60,19 @@ TEST(ExampleDeck, PrintsTheMeansOfBothWindows) {
       EXPECT_NEAR(std::stod(row[k]), expected[k], 1e-9 * (1 + std::fabs(expected[k]))) << "column " << k;
     }
   };
-  // At the start time the printer shows the initial values the deck gives its inputs.
-  expectRow(rows[1], {0, outsideTemperature(0), 0, 0, 0, 0, 0, 0});
+  // At the start time the printer, called after both units, shows their start-time outputs.
+  auto rowOfReferences = [&](double time) {
+    return std::vector<double>{time, outsideTemperature(time), day.running, day.held, day.weekly, night.running,
+                               night.held, night.weekly};
+  };
+  expectRow(rows[1], rowOfReferences(0));
   for (int n = 1; n <= 336; ++n) {
     const double time = n * step;
     day.iterate(time, outsideTemperature(time), 0);
     night.iterate(time, outsideTemperature(time), 0);
     day.endStep();
     night.endStep();
-    if (n % 2 == 0) {
-      expectRow(rows[1 + n / 2], {time, outsideTemperature(time), day.running, day.held, day.weekly, night.running,
-                                  night.held, night.weekly});
-    }
+    if (n % 2 == 0) expectRow(rows[1 + n / 2], rowOfReferences(time));
   }
   EXPECT_NE(day.weekly, 0.0);
   EXPECT_NE(night.held, 0.0);
