@@ -12,21 +12,21 @@
 namespace zoqedit {
 
 class DeckHighlighter : public QSyntaxHighlighter {
-    Q_OBJECT
-public:
-    explicit DeckHighlighter(QTextDocument* document);
+  Q_OBJECT
+ public:
+  explicit DeckHighlighter(QTextDocument* document);
 
-    // Takes new settings; the text is recoloured only when they differ from the ones in use.
-    void setLooks(const QStringList& keywords, const DeckTextLooks& looks);
+  // Takes new settings; the text is recoloured only when they differ from the ones in use.
+  void setLooks(const QStringList& keywords, const DeckTextLooks& looks);
 
-protected:
-    void highlightBlock(const QString& text) override;
+ protected:
+  void highlightBlock(const QString& text) override;
 
-private:
-    std::unique_ptr<DeckLineRules> rules_;
-    QStringList keywords_;
-    DeckTextLooks looks_{};
-    std::array<QTextCharFormat, 4> formats_;
+ private:
+  std::unique_ptr<DeckLineRules> rules_;
+  QStringList keywords_;
+  DeckTextLooks looks_{};
+  std::array<QTextCharFormat, 4> formats_;
 };
 
 QTextCharFormat formatOf(const DeckTextLook& look);

@@ -13,28 +13,28 @@ class QPushButton;
 namespace zoqedit {
 
 class FindReplaceDialog : public QDialog {
-    Q_OBJECT
-public:
-    enum class Mode { Find, Replace };
-    explicit FindReplaceDialog(Mode mode, QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  enum class Mode { Find, Replace };
+  explicit FindReplaceDialog(Mode mode, QWidget* parent = nullptr);
 
-    QString findText() const;
-    void setFindText(const QString& text);
-    QString replaceText() const;
-    void setReplaceText(const QString& text);
-    SearchOptions options() const;
-    void setOptions(SearchOptions options);
+  QString findText() const;
+  void setFindText(const QString& text);
+  QString replaceText() const;
+  void setReplaceText(const QString& text);
+  SearchOptions options() const;
+  void setOptions(SearchOptions options);
 
-signals:
-    void findNext();
-    void replaceOne();
-    void replaceAll();
+ signals:
+  void findNext();
+  void replaceOne();
+  void replaceAll();
 
-private:
-    QLineEdit* findEdit_ = nullptr;
-    QLineEdit* replaceEdit_ = nullptr;
-    QCheckBox* matchCase_ = nullptr;
-    QCheckBox* wholeWord_ = nullptr;
+ private:
+  QLineEdit* findEdit_ = nullptr;
+  QLineEdit* replaceEdit_ = nullptr;
+  QCheckBox* matchCase_ = nullptr;
+  QCheckBox* wholeWord_ = nullptr;
 };
 
 }  // namespace zoqedit

@@ -8,20 +8,18 @@
 
 namespace zoqedit {
 
-inline TextRange selectionOf(const QPlainTextEdit& edit)
-{
-    const QTextCursor cursor = edit.textCursor();
-    return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+inline TextRange selectionOf(const QPlainTextEdit& edit) {
+  const QTextCursor cursor = edit.textCursor();
+  return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
 }
 
 // Selects a hit and gives the control the focus, as a find does.
-inline void selectHit(QPlainTextEdit& edit, TextRange hit)
-{
-    QTextCursor select(edit.document());
-    select.setPosition(int(hit.start));
-    select.setPosition(int(hit.end()), QTextCursor::KeepAnchor);
-    edit.setTextCursor(select);
-    edit.setFocus();
+inline void selectHit(QPlainTextEdit& edit, TextRange hit) {
+  QTextCursor select(edit.document());
+  select.setPosition(int(hit.start));
+  select.setPosition(int(hit.end()), QTextCursor::KeepAnchor);
+  edit.setTextCursor(select);
+  edit.setFocus();
 }
 
 }  // namespace zoqedit

@@ -9,31 +9,33 @@ class QPlainTextEdit;
 namespace zoqedit {
 
 class FindReplaceDialog;
-class ShellHost;
 
 class TextViewerWindow : public ChildWindow {
-    Q_OBJECT
-public:
-    explicit TextViewerWindow(ShellHost& host, WindowKind kind = WindowKind::Listing, QWidget* parent = nullptr);
+  Q_OBJECT
+ public:
+  explicit TextViewerWindow(WindowKind kind = WindowKind::Listing, QWidget* parent = nullptr);
 
-    // Shows a file under its name; false (after a message) when it cannot be read.
-    bool load(const QString& fileName);
+  // Shows a file under its name; false (after a message) when it cannot be read.
+  bool load(const QString& fileName);
 
-    // Find starts just after the selection, or at the top of the text when nothing is selected.
-    void find();
+  // Find starts just after the selection, or at the top of the text when nothing is selected.
+  void find();
 
-    QPlainTextEdit* viewer() const { return viewer_; }
-    FindReplaceDialog* findDialog() const { return findDialog_; }
+  QPlainTextEdit* viewer() const { return viewer_; }
+  FindReplaceDialog* findDialog() const { return findDialog_; }
 
-    void activated() override;
-    void copy() override;
-    void showFind() override;
-    void searchAgain(bool didFind, bool didReplace) override;
+  // A font changed in the settings shows at once.
+  void colorize() override;
+  void editCommand(EditCommand command) override;
+  void searchAgain(bool didFind, bool didReplace) override;
 
-private:
-    ShellHost& host_;
-    QPlainTextEdit* viewer_ = nullptr;
-    FindReplaceDialog* findDialog_ = nullptr;
+ protected:
+  // A repaint after a settings change shows the new font.
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPlainTextEdit* viewer_ = nullptr;
+  FindReplaceDialog* findDialog_ = nullptr;
 };
 
 }  // namespace zoqedit

@@ -11,8 +11,8 @@ namespace zoqedit {
 inline constexpr char kCommentPrefix[] = "*\\";
 
 struct CommentToggle {
-    bool adds = true;      // the first line decides: it lacks the prefix, so every line gets it
-    QStringList lines;     // the lines concerned after the toggle
+  bool adds = true;   // the first line decides: it lacks the prefix, so every line gets it
+  QStringList lines;  // the lines concerned after the toggle
 };
 
 // The first line of those concerned decides the direction: when it begins with the prefix, the prefix
@@ -22,8 +22,8 @@ CommentToggle toggleComment(const QStringList& lines);
 // The lines that Comment concerns: from the line holding the selection's start to the line holding the
 // position just after its end, so a selection that ends at the start of a line takes that line too.
 struct LineSpan {
-    int first = 0;
-    int last = 0;
+  int first = 0;
+  int last = 0;
 };
 LineSpan commentedLines(const QString& text, qsizetype selectionStart, qsizetype selectionEnd);
 

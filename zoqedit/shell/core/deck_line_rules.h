@@ -18,8 +18,8 @@ namespace zoqedit {
 enum class DeckLineKind { Markup = 0, DisabledMarkup = 1, Comment = 2, Keyword = 3, Plain = 4 };
 
 struct DeckTextLook {
-    std::uint32_t colour = 0;  // red in the lowest byte, then green, then blue
-    TextStyle style = TextStyle::Normal;
+  std::uint32_t colour = 0;  // red in the lowest byte, then green, then blue
+  TextStyle style = TextStyle::Normal;
 };
 
 // The looks of the four coloured kinds, indexed by DeckLineKind (Plain has none).
@@ -31,16 +31,16 @@ DeckTextLooks deckTextLooksFrom(const PathSettingsRec& settings);
 // Decides the kind of a line. Built once from the keyword list, so that colouring a long deck does no
 // allocation per line.
 class DeckLineRules {
-public:
-    explicit DeckLineRules(const QStringList& keywords);
+ public:
+  explicit DeckLineRules(const QStringList& keywords);
 
-    DeckLineKind classify(QStringView line) const;
+  DeckLineKind classify(QStringView line) const;
 
-private:
-    bool holdsKeyword(QStringView text) const;
+ private:
+  bool holdsKeyword(QStringView text) const;
 
-    // Keywords upper-cased (they are ASCII), bucketed by first letter for the substring scan.
-    std::array<std::vector<QString>, 128> byFirstLetter_;
+  // Keywords upper-cased (they are ASCII), bucketed by first letter for the substring scan.
+  std::array<std::vector<QString>, 128> byFirstLetter_;
 };
 
 }  // namespace zoqedit

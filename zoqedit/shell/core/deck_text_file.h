@@ -14,8 +14,8 @@ QStringList splitTextLines(const QByteArray& bytes);
 QByteArray joinTextLines(const QStringList& lines);
 
 struct TextFileResult {
-    bool ok = false;
-    QString error;  // the reason shown to the user when ok is false
+  bool ok = false;
+  QString error;  // the reason shown to the user when ok is false
 };
 
 TextFileResult readTextLines(const QString& path, QStringList& lines);

@@ -15,22 +15,22 @@ bool linesMarkZoqsedDeck(const QStringList& firstLines);
 
 // What ReadaFile does with a file.
 enum class OpenAs {
-    PlainDeck,     // .DCK or .DEK without the marker: deck editor and the deck's result files
-    ZoqsedDeck,    // .ZQD, or any file with the marker in editor mode
-    PlotWindow,    // .ZSP
-    Diagram,       // .BMP or .DGM
-    Table,         // .TBL
-    PlotData,      // .PLT
-    Listing,       // .LST
-    Log,           // .LOG
-    OtherText,     // anything else, in an editor window
-    Refused,       // markup-run mode and not a .ZQD file
+  PlainDeck,   // .DCK or .DEK without the marker: deck editor and the deck's result files
+  ZoqsedDeck,  // .ZQD, or any file with the marker in editor mode
+  PlotWindow,  // .ZSP
+  Diagram,     // .BMP, .DGM or .WMF
+  Table,       // .TBL
+  PlotData,    // .PLT
+  Listing,     // .LST
+  Log,         // .LOG
+  OtherText,   // anything else, in an editor window
+  Refused,     // markup-run mode and not a .ZQD file
 };
 
 struct OpenDecision {
-    OpenAs kind = OpenAs::OtherText;
-    bool sourceView = false;       // a marked deck opens on its source page (editor mode only)
-    bool askToRename = false;      // a marked deck whose extension is not .ZQD (editor mode)
+  OpenAs kind = OpenAs::OtherText;
+  bool sourceView = false;   // a marked deck opens on its source page (editor mode only)
+  bool askToRename = false;  // a marked deck whose extension is not .ZQD (editor mode)
 };
 
 OpenDecision decideOpen(const QString& path, const QStringList& firstLines, bool markupRunMode);

@@ -8,7 +8,8 @@ namespace zoqedit {
 
 // True in markup-run mode (the program shows ZOQSED forms only), False in editor mode.
 inline bool ZOQSEDMode = false;
-// The folder of the executable, without a trailing separator.
+// The executable as it was started, and its folder without a trailing separator.
+inline QString ExecutablePath;
 inline QString ProgramFolder;
 
 // 0 success, 100 an error already shown to the user, otherwise an input/output code.
@@ -22,6 +23,9 @@ inline bool ShellClosing = false;
 inline QString CurrentDeckName;
 // The output files that the open deck's ASSIGN statements name.
 inline QStringList AssignedFiles;
+
+// The program's version, printed in the first page header; the About box sets it.
+inline QString VersionText;
 
 // Where the settings file lives.
 inline constexpr const char* SettingsFileName = "ZOQEdit.DFT";

@@ -9,11 +9,9 @@ namespace zoqedit {
 namespace {
 
 // The deck's name cut at a point of its file-name part (-1: not cut).
-QString cutAt(const QString& deck, qsizetype pointInName)
-{
-    if (pointInName < 0)
-        return deck;
-    return deck.left(deck.size() - FileNamePart(deck).size() + pointInName);
+QString cutAt(const QString& deck, qsizetype pointInName) {
+  if (pointInName < 0) return deck;
+  return deck.left(deck.size() - FileNamePart(deck).size() + pointInName);
 }
 
 }  // namespace
@@ -30,26 +28,21 @@ QString metafileDiagramName(const QString& deck) { return firstPointBase(deck) +
 
 QString localPath(const QString& path) { return UnquoteFileName(path).replace(u'\\', u'/'); }
 
-QString findDiagramFile(const QString& deck)
-{
-    if (!FileNamePart(deck).contains(u'.'))
-        return {};
-    if (QString bitmap = FindFileNoCase(bitmapDiagramName(deck)); !bitmap.isEmpty())
-        return bitmap;
-    return FindFileNoCase(metafileDiagramName(deck));
+QString findDiagramFile(const QString& deck) {
+  if (!FileNamePart(deck).contains(u'.')) return {};
+  if (QString bitmap = FindFileNoCase(bitmapDiagramName(deck)); !bitmap.isEmpty()) return bitmap;
+  return FindFileNoCase(metafileDiagramName(deck));
 }
 
-QStringList findOutputFiles(const QString& deck)
-{
-    const QString local = localPath(deck);
-    const QString folder = FolderPart(local);
-    const QString prefix = FileNamePart(firstPointBase(local)) + QStringLiteral(".O");
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    QStringList found;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (name.startsWith(prefix, Qt::CaseInsensitive))
-            found << (folder.isEmpty() ? name : JoinPath(folder, name));
-    return found;
+QStringList findOutputFiles(const QString& deck) {
+  const QString local = localPath(deck);
+  const QString folder = FolderPart(local);
+  const QString prefix = FileNamePart(firstPointBase(local)) + QStringLiteral(".O");
+  const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+  QStringList found;
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+    if (name.startsWith(prefix, Qt::CaseInsensitive)) found << (folder.isEmpty() ? name : JoinPath(folder, name));
+  return found;
 }
 
 }  // namespace zoqedit

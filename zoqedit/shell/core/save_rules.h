@@ -15,16 +15,16 @@ QString saveDialogFilter();
 
 // Save as: the filter index and the way of writing that an extension stands for.
 struct SaveAsEntry {
-    int filterIndex = 0;
-    WindowKind writtenAs = WindowKind::None;  // None: no window is written this way
+  int filterIndex = 0;
+  WindowKind writtenAs = WindowKind::None;  // None: no window is written this way
 };
 std::optional<SaveAsEntry> saveAsEntryFor(const QString& proposedName);
 
 // The save dialog of a window that has no file name yet: its default extension and file name.
 struct UnnamedSave {
-    QString defaultExtension;  // without the point
-    QString fileName;          // "*" and the extension
-    QString title;
+  QString defaultExtension;  // without the point
+  QString fileName;          // "*" and the extension
+  QString title;
 };
 std::optional<UnnamedSave> unnamedSaveFor(WindowKind kind, const QString& caption);
 

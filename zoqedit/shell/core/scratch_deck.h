@@ -11,22 +11,22 @@ namespace zoqedit {
 inline constexpr char kScratchDeckName[] = "~temp.zqd";
 
 class ScratchDecks {
-public:
-    // The scratch name of a deck: "~temp.zqd" in the deck's folder, absolute.
-    static QString scratchPathFor(const QString& deck);
+ public:
+  // The scratch name of a deck: "~temp.zqd" in the deck's folder, absolute.
+  static QString scratchPathFor(const QString& deck);
 
-    // Copies the deck over its scratch copy; the path of the copy, empty when the copy failed.
-    QString copyFrom(const QString& deck);
-    // Copies the scratch copy back over the deck. False when there is no copy of ours or it failed.
-    bool restoreTo(const QString& deck) const;
+  // Copies the deck over its scratch copy; the path of the copy, empty when the copy failed.
+  QString copyFrom(const QString& deck);
+  // Copies the scratch copy back over the deck. False when there is no copy of ours or it failed.
+  bool restoreTo(const QString& deck) const;
 
-    bool madeByUs(const QString& scratchPath) const;
-    // Deletes a scratch copy when this program made it.
-    void remove(const QString& scratchPath);
-    void removeAll();
+  bool madeByUs(const QString& scratchPath) const;
+  // Deletes a scratch copy when this program made it.
+  void remove(const QString& scratchPath);
+  void removeAll();
 
-private:
-    QSet<QString> made_;
+ private:
+  QSet<QString> made_;
 };
 
 }  // namespace zoqedit

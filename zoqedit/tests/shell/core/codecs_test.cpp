@@ -1,8 +1,6 @@
 // Short strings, extended reals and the bounds-checked binary reader and writer.
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
-
 #include <cmath>
 #include <limits>
 

@@ -1,8 +1,6 @@
 // File-name helpers: parts of names, quotes, and the lookup that ignores case.
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,8 +2,6 @@
 // Calculate and New Table, and the items a kind leaves as they were.
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
-
 #include "shell/core/menu_state.h"
 
 using namespace zoqedit;

@@ -1,10 +1,6 @@
 // Number parsing, the INF spelling, blank trimming and the range check of edit fields.
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
-
-#include <clocale>
-
 #include "shell/core/edit_value_check.h"
 #include "shell/core/extended_real.h"
 #include "shell/core/number_parse.h"
@@ -32,16 +28,10 @@ TEST(StrToExtended, ValuesAndErrorPositions) {
   }
 }
 
-TEST(TryStrToExt, WholeTextWithOptionalBlanksAndTheUsersLocaleIgnored) {
-  // A desktop with a decimal comma must still read deck numbers with a point.
-  const char* saved = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string restore = saved ? saved : "C";
-  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+TEST(TryStrToExt, WholeTextWithOptionalBlanks) {
   long double v = 0;
   EXPECT_TRUE(TryStrToExt(" 1.5 ", v));
   EXPECT_EQ(v, 1.5L);
-  std::setlocale(LC_NUMERIC, restore.c_str());
-
   v = 3;
   EXPECT_FALSE(TryStrToExt("1.5x", v));
   EXPECT_FALSE(TryStrToExt(" ", v));

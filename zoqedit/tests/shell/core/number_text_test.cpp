@@ -1,8 +1,6 @@
 // Number texts by DecForm and the choice of a format for a number of significant digits.
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
-
 #include <limits>
 
 #include "shell/core/extended_real.h"

@@ -2,8 +2,6 @@
 // items newest first, and its file.
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
-
 #include <QFile>
 #include <QTemporaryDir>
 

@@ -2,8 +2,6 @@
 // a store that fails leaving the old file whole.
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>

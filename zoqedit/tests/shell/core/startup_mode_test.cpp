@@ -1,8 +1,6 @@
 // Start-up rules: the mode from the executable's name, the program folder, and what opens first.
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
-
 #include <QSet>
 
 #include "shell/core/deck_keywords.h"

@@ -1,7 +1,9 @@
 #include "shell/deck_editor_window.h"
 
 #include "shell/find_replace_dialog.h"
-#include "test_host.h"
+#include "../qt_print.h"
+#include "fake_interaction.h"
+#include "shell/core/settings.h"
 
 #include <QCursor>
 #include <QFile>
@@ -18,280 +20,268 @@
 namespace zoqedit {
 namespace {
 
-using testing_support::TestHost;
+using zoqedit::testing::FakeInteraction;
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+bool isKind(const MessageKind& shown, int kind) {
+  const MessageKind expected = MessageKindFor(kind);
+  return shown.icon == expected.icon && shown.buttons == expected.buttons;
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
 }
 
 class DeckEditor : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { testing_support::ensureApplication(); }
+ protected:
+  void SetUp() override {
+    DeckEditorWindow::resetWindowCounter();
+    PathSettings.TextColors = {0x0000FF, 0x808080, 0x008000, 0xFF0000};
+    PathSettings.TextStyles = {1, 2, 0, 3};
+    deck_ = dir_.filePath("deck.dck");
+    writeBytes(deck_, "VERSION 16\r\n* a comment\r\nx = 3 ! UNIT\r\n*|#off\r\n");
+  }
 
-    void SetUp() override
-    {
-        DeckEditorWindow::resetWindowCounter();
-        deck_ = dir_.filePath("deck.dck");
-        writeBytes(deck_, "VERSION 16\r\n* a comment\r\nx = 3 ! UNIT\r\n*|#off\r\n");
-    }
+  std::unique_ptr<DeckEditorWindow> openDeck() {
+    auto window = std::make_unique<DeckEditorWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(window->open(deck_));
+    return window;
+  }
 
-    std::unique_ptr<DeckEditorWindow> openDeck()
-    {
-        auto window = std::make_unique<DeckEditorWindow>(host_);
-        window->setAttribute(Qt::WA_DeleteOnClose, false);
-        EXPECT_TRUE(window->open(deck_));
-        return window;
-    }
+  void select(DeckEditorWindow& window, int start, int end) {
+    QTextCursor cursor(window.editor()->document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    window.editor()->setTextCursor(cursor);
+  }
 
-    void select(DeckEditorWindow& window, int start, int end)
-    {
-        QTextCursor cursor(window.editor()->document());
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        window.editor()->setTextCursor(cursor);
-    }
-
-    QTemporaryDir dir_;
-    QString deck_;
-    TestHost host_;
+  QTemporaryDir dir_;
+  QString deck_;
+  FakeInteraction user_;
 };
 
-TEST_F(DeckEditor, NewWindowsAreNumberedByEveryEditorMade)
-{
-    DeckEditorWindow first(host_);
-    EXPECT_EQ(first.windowTitle(), "NoName1.DCK");
-    EXPECT_EQ(first.kind(), WindowKind::DeckEditor);
-    auto opened = openDeck();
-    DeckEditorWindow third(host_);
-    EXPECT_EQ(third.windowTitle(), "NoName3.DCK");
+TEST_F(DeckEditor, NewWindowsAreNumberedByEveryEditorMade) {
+  DeckEditorWindow first;
+  EXPECT_EQ(first.windowTitle(), "NoName1.DCK");
+  EXPECT_EQ(first.kind(), WindowKind::DeckEditor);
+  auto opened = openDeck();
+  DeckEditorWindow third;
+  EXPECT_EQ(third.windowTitle(), "NoName3.DCK");
 }
 
-TEST_F(DeckEditor, OpenTakesItsKindFromTheExtension)
-{
-    struct Case {
-        const char* name;
-        WindowKind kind;
-    };
-    for (const Case& c : {Case{"a.DCK", WindowKind::DeckEditor}, Case{"b.dck", WindowKind::DeckEditor},
-                          Case{"c.dcks", WindowKind::DeckEditor}, Case{"d.DEK", WindowKind::OtherText},
-                          Case{"e.txt", WindowKind::OtherText}}) {
-        writeBytes(dir_.filePath(c.name), "END\r\n");
-        DeckEditorWindow window(host_);
-        ASSERT_TRUE(window.open(dir_.filePath(c.name)));
-        EXPECT_EQ(window.kind(), c.kind) << c.name;
-        EXPECT_EQ(window.windowTitle(), dir_.filePath(c.name));
-        EXPECT_FALSE(window.isModified());
-    }
+TEST_F(DeckEditor, OpenTakesItsKindFromTheExtension) {
+  struct Case {
+    const char* name;
+    WindowKind kind;
+  };
+  for (const Case& c : {Case{"a.DCK", WindowKind::DeckEditor}, Case{"b.dck", WindowKind::DeckEditor},
+                        Case{"c.dcks", WindowKind::DeckEditor}, Case{"d.DEK", WindowKind::OtherText},
+                        Case{"e.txt", WindowKind::OtherText}}) {
+    writeBytes(dir_.filePath(c.name), "END\r\n");
+    DeckEditorWindow window;
+    ASSERT_TRUE(window.open(dir_.filePath(c.name)));
+    EXPECT_EQ(window.kind(), c.kind) << c.name;
+    EXPECT_EQ(window.windowTitle(), dir_.filePath(c.name));
+    EXPECT_FALSE(window.isModified());
+  }
 }
 
-TEST_F(DeckEditor, LinesAreColouredByKind)
-{
+TEST_F(DeckEditor, LinesAreColouredByKind) {
+  auto window = openDeck();
+  QTextDocument* document = window->editor()->document();
+  auto colourOf = [&](int line) -> QColor {
+    const QList<QTextLayout::FormatRange> formats = document->findBlockByNumber(line).layout()->formats();
+    return formats.isEmpty() ? QColor() : formats.front().format.foreground().color();
+  };
+  EXPECT_EQ(colourOf(0), QColor(0, 0, 255));      // keyword (settings red in the lowest byte)
+  EXPECT_EQ(colourOf(1), QColor(0, 128, 0));      // comment
+  EXPECT_EQ(colourOf(2), QColor());               // keyword only after "!": plain
+  EXPECT_EQ(colourOf(3), QColor(128, 128, 128));  // disabled markup
+  EXPECT_FALSE(window->isModified());
+
+  // A change of the settings recolours at once.
+  PathSettings.TextColors[3] = 0x00FF00;
+  window->colorize();
+  EXPECT_EQ(colourOf(0), QColor(0, 255, 0));
+  EXPECT_FALSE(window->isModified());
+}
+
+TEST_F(DeckEditor, EditAndSaveWritesCrLfLinesAndClearsTheMark) {
+  auto window = openDeck();
+  QTextCursor end(window->editor()->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(QString::fromUtf8("\nEND °"));
+  EXPECT_TRUE(window->isModified());
+  ASSERT_TRUE(window->save());
+  EXPECT_FALSE(window->isModified());
+  EXPECT_EQ(readBytes(deck_), QByteArray("VERSION 16\r\n* a comment\r\nx = 3 ! UNIT\r\n*|#off\r\nEND \xB0\r\n"));
+}
+
+TEST_F(DeckEditor, UnchangedDeckSavesByteForByte) {
+  auto window = openDeck();
+  const QByteArray before = readBytes(deck_);
+  ASSERT_TRUE(window->save());
+  EXPECT_EQ(readBytes(deck_), before);
+}
+
+TEST_F(DeckEditor, FailedSaveIsReportedAndKeepsTheWindowModified) {
+  auto window = openDeck();
+  window->editor()->insertPlainText("x");
+  ASSERT_TRUE(QFile::remove(deck_));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("deck.dck"));  // nothing can replace a folder
+  EXPECT_FALSE(window->save());
+  EXPECT_TRUE(window->isModified());
+  ASSERT_EQ(user_.messages.size(), 1u);
+  EXPECT_TRUE(isKind(user_.messages[0].kind, 0));
+
+  // Save as to an unwritable name keeps the old name too.
+  EXPECT_FALSE(window->saveWindowAs(dir_.filePath("deck.dck")));
+  EXPECT_FALSE(window->saveWindowAs(dir_.filePath("no/folder/x.dck")));
+  EXPECT_EQ(window->FileName, deck_);
+  EXPECT_TRUE(window->isModified());
+}
+
+TEST_F(DeckEditor, CloseQuestionOfAChangedWindow) {
+  struct Case {
+    MessageAnswer answer;
+    bool closes;
+    bool written;
+  };
+  for (const Case& c : {Case{MessageAnswer::Cancel, false, false}, Case{MessageAnswer::No, true, false},
+                        Case{MessageAnswer::Yes, true, true}}) {
+    writeBytes(deck_, "UNIT 1\r\n");
     auto window = openDeck();
-    QTextDocument* document = window->editor()->document();
-    auto colourOf = [&](int line) -> QColor {
-        const QList<QTextLayout::FormatRange> formats = document->findBlockByNumber(line).layout()->formats();
-        return formats.isEmpty() ? QColor() : formats.front().format.foreground().color();
-    };
-    EXPECT_EQ(colourOf(0), QColor(0, 0, 255));    // keyword (settings red in the lowest byte)
-    EXPECT_EQ(colourOf(1), QColor(0, 128, 0));    // comment
-    EXPECT_EQ(colourOf(2), QColor());             // keyword only after "!": plain
-    EXPECT_EQ(colourOf(3), QColor(128, 128, 128));  // disabled markup
-    EXPECT_FALSE(window->isModified());
-
-    // A change of the settings recolours at once.
-    host_.looks[3] = {0x00FF00, TextStyle::Bold};
-    window->colorize();
-    EXPECT_EQ(colourOf(0), QColor(0, 255, 0));
-    EXPECT_FALSE(window->isModified());
-}
-
-TEST_F(DeckEditor, EditAndSaveWritesCrLfLinesAndClearsTheMark)
-{
-    auto window = openDeck();
-    QTextCursor end(window->editor()->document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(QString::fromUtf8("\nEND °"));
-    EXPECT_TRUE(window->isModified());
-    ASSERT_TRUE(window->save());
-    EXPECT_FALSE(window->isModified());
-    EXPECT_EQ(readBytes(deck_), QByteArray("VERSION 16\r\n* a comment\r\nx = 3 ! UNIT\r\n*|#off\r\nEND \xB0\r\n"));
-}
-
-TEST_F(DeckEditor, UnchangedDeckSavesByteForByte)
-{
-    auto window = openDeck();
-    const QByteArray before = readBytes(deck_);
-    ASSERT_TRUE(window->save());
-    EXPECT_EQ(readBytes(deck_), before);
-}
-
-TEST_F(DeckEditor, FailedSaveIsReportedAndKeepsTheWindowModified)
-{
-    auto window = openDeck();
-    window->editor()->insertPlainText("x");
-    ASSERT_TRUE(QFile::remove(deck_));
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("deck.dck"));  // nothing can replace a folder
-    EXPECT_FALSE(window->save());
-    EXPECT_TRUE(window->isModified());
-    ASSERT_EQ(host_.messages.size(), 1);
-    EXPECT_EQ(host_.messages[0].kind, 0);
-
-    // Save as to an unwritable name keeps the old name too.
-    EXPECT_FALSE(window->saveWindowAs(dir_.filePath("deck.dck")));
-    EXPECT_FALSE(window->saveWindowAs(dir_.filePath("no/folder/x.dck")));
-    EXPECT_EQ(window->fileName(), deck_);
-    EXPECT_TRUE(window->isModified());
-}
-
-TEST_F(DeckEditor, CloseQuestionOfAChangedWindow)
-{
-    struct Case {
-        MessageAnswer answer;
-        bool closes;
-        bool written;
-    };
-    for (const Case& c : {Case{MessageAnswer::Cancel, false, false}, Case{MessageAnswer::No, true, false},
-                          Case{MessageAnswer::Yes, true, true}}) {
-        writeBytes(deck_, "UNIT 1\r\n");
-        auto window = openDeck();
-        window->show();
-        EXPECT_TRUE(window->close()) << "an unchanged window closes without a question";
-        EXPECT_TRUE(host_.messages.isEmpty());
-
-        window->show();
-        window->editor()->insertPlainText("x");
-        host_.answers = {c.answer};
-        EXPECT_EQ(window->close(), c.closes);
-        ASSERT_EQ(host_.messages.size(), 1);
-        EXPECT_EQ(host_.messages[0].text, deck_ + " has been changed.  Save it?");
-        EXPECT_EQ(host_.messages[0].kind, 7);
-        EXPECT_EQ(readBytes(deck_) == "xUNIT 1\r\n", c.written);
-        host_.messages.clear();
-    }
-}
-
-TEST_F(DeckEditor, NewWindowClosedWithYesAsksForAName)
-{
-    DeckEditorWindow window(host_);
-    window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.show();
-    window.editor()->insertPlainText("UNIT 1");
-    host_.answers = {MessageAnswer::Yes};
-    host_.saveAnswer = dir_.filePath("new.dck");
-    EXPECT_TRUE(window.close());
-    EXPECT_EQ(host_.messages[0].text, "NoName1.DCK has been changed.  Save it?");
-    ASSERT_EQ(host_.saveRequests.size(), 1);
-    EXPECT_EQ(host_.saveRequests[0].title, "Saving window NoName1.DCK");
-    EXPECT_EQ(host_.saveRequests[0].fileName, "*.DCK");
-    EXPECT_EQ(readBytes(dir_.filePath("new.dck")), QByteArray("UNIT 1\r\n"));
-
-    // Cancelling the name keeps the window open.
-    DeckEditorWindow other(host_);
-    other.show();
-    other.editor()->insertPlainText("x");
-    host_.answers = {MessageAnswer::Yes};
-    host_.saveAnswer.clear();
-    EXPECT_FALSE(other.close());
-    other.editor()->document()->setModified(false);
-}
-
-TEST_F(DeckEditor, CommentTogglesTheSelectedLines)
-{
-    writeBytes(deck_, "*\\UNIT 1\r\nPARAMETERS 2\r\n*\\INPUTS 1\r\nEND\r\n");
-    auto window = openDeck();
-    EXPECT_FALSE(window->commentAvailable());
-    window->toggleComment();  // no selection: nothing
-    EXPECT_FALSE(window->isModified());
-
-    // Lines 1 to 3, the selection ending at the start of line 3.
-    select(*window, 2, 22);
-    EXPECT_EQ(window->commentCaption(), "Undo Comment");
-    window->toggleComment();
-    EXPECT_EQ(window->lines(), QStringList({"UNIT 1", "PARAMETERS 2", "INPUTS 1", "END"}));
-
-    select(*window, 0, 3);
-    EXPECT_EQ(window->commentCaption(), "Comment");
-    window->toggleComment();
-    EXPECT_EQ(window->lines().front(), "*\\UNIT 1");
-    window->editor()->undo();
-    EXPECT_EQ(window->lines().front(), "UNIT 1");
-}
-
-TEST_F(DeckEditor, FindFromTheCaretThenAfterTheSelection)
-{
-    writeBytes(deck_, "UNIT 1\r\nunit 2\r\nUNIT 3\r\n");
-    auto window = openDeck();
-    window->findDialog()->setFindText("unit");
-    QTextCursor caret(window->editor()->document());
-    caret.setPosition(2);
-    window->editor()->setTextCursor(caret);
-    window->find();
-    EXPECT_EQ(window->editor()->textCursor().selectionStart(), 7);
-    window->find();
-    EXPECT_EQ(window->editor()->textCursor().selectionStart(), 14);
-    window->find();
-    EXPECT_EQ(host_.beeps, 1);
-    EXPECT_EQ(window->editor()->textCursor().selectionStart(), 14);  // the selection stays
-    EXPECT_EQ(window->replaceDialog()->findText(), "unit");          // both dialogs know the text
-}
-
-TEST_F(DeckEditor, ReplaceHonoursMatchCaseAndReplaceAllBeepsOnce)
-{
-    writeBytes(deck_, "unit 1\r\nUNIT 2\r\nUNIT 3\r\n");
-    auto window = openDeck();
-    FindReplaceDialog* dialog = window->replaceDialog();
-    dialog->setFindText("UNIT");
-    dialog->setReplaceText("TYPE");
-    dialog->setOptions({true, false});
-    select(*window, 0, 4);  // "unit": another case
-    window->replace(false);
-    EXPECT_EQ(window->lines().front(), "unit 1");
-    EXPECT_EQ(window->editor()->textCursor().selectedText(), "UNIT");
-
-    window->replace(true);
-    EXPECT_EQ(window->lines(), QStringList({"unit 1", "TYPE 2", "TYPE 3"}));
-    EXPECT_EQ(host_.beeps, 1);
-    window->editor()->undo();  // Replace All is one step
-    EXPECT_EQ(window->lines(), QStringList({"unit 1", "UNIT 2", "UNIT 3"}));
-}
-
-TEST_F(DeckEditor, SearchAgainRepeatsFindThenReplace)
-{
-    writeBytes(deck_, "a a a\r\n");
-    auto window = openDeck();
-    window->findDialog()->setFindText("a");
-    window->replaceDialog()->setReplaceText("b");
-    window->searchAgain(true, false);
-    EXPECT_EQ(window->lines().front(), "a a a");
-    EXPECT_EQ(window->editor()->textCursor().selectionStart(), 0);
-    window->searchAgain(true, true);  // finds the second, then replaces it and selects the third
-    EXPECT_EQ(window->lines().front(), "a b a");
-    EXPECT_EQ(window->editor()->textCursor().selectionStart(), 4);
-}
-
-TEST_F(DeckEditor, PositionOfTheCharacterUnderTheMouse)
-{
-    writeBytes(deck_, "UNIT 1\r\nPARAMETERS 2\r\n");
-    auto window = openDeck();
-    window->resize(400, 300);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QTextCursor at(window->editor()->document()->findBlockByNumber(1));
-    at.setPosition(at.position() + 4);
-    const QRect rect = window->editor()->cursorRect(at);
-    const QPoint point = rect.center() + QPoint(2, 0);
-    QCursor::setPos(window->editor()->viewport()->mapToGlobal(point));  // where the pointer stands
-    QTest::mouseClick(window->editor()->viewport(), Qt::LeftButton, {}, point);
-    EXPECT_EQ(window->positionText(), "Line:2   Column:5");
+    EXPECT_TRUE(window->close()) << "an unchanged window closes without a question";
+    EXPECT_TRUE(user_.messages.empty());
+
+    window->show();
+    window->editor()->insertPlainText("x");
+    user_.answers = {c.answer};
+    EXPECT_EQ(window->close(), c.closes);
+    ASSERT_EQ(user_.messages.size(), 1u);
+    EXPECT_EQ(user_.messages[0].text, deck_ + " has been changed.  Save it?");
+    EXPECT_TRUE(isKind(user_.messages[0].kind, 7));
+    EXPECT_EQ(readBytes(deck_) == "xUNIT 1\r\n", c.written);
+    user_.messages.clear();
+  }
+}
+
+TEST_F(DeckEditor, NewWindowClosedWithYesAsksForAName) {
+  DeckEditorWindow window;
+  window.setAttribute(Qt::WA_DeleteOnClose, false);
+  window.show();
+  window.editor()->insertPlainText("UNIT 1");
+  user_.answers = {MessageAnswer::Yes};
+  user_.nextFile = dir_.filePath("new.dck");
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(user_.messages[0].text, "NoName1.DCK has been changed.  Save it?");
+  ASSERT_EQ(user_.saveRequests.size(), 1u);
+  EXPECT_EQ(user_.saveRequests[0].title, "Saving window NoName1.DCK");
+  EXPECT_EQ(user_.saveRequests[0].fileName, "*.DCK");
+  EXPECT_EQ(user_.saveRequests[0].defaultSuffix, "DCK");
+  EXPECT_EQ(readBytes(dir_.filePath("new.dck")), QByteArray("UNIT 1\r\n"));
+
+  // Cancelling the name keeps the window open.
+  DeckEditorWindow other;
+  other.show();
+  other.editor()->insertPlainText("x");
+  user_.answers = {MessageAnswer::Yes};
+  user_.nextFile.clear();
+  EXPECT_FALSE(other.close());
+  other.editor()->document()->setModified(false);
+}
+
+TEST_F(DeckEditor, CommentTogglesTheSelectedLines) {
+  writeBytes(deck_, "*\\UNIT 1\r\nPARAMETERS 2\r\n*\\INPUTS 1\r\nEND\r\n");
+  auto window = openDeck();
+  EXPECT_FALSE(window->commentAvailable());
+  window->toggleComment();  // no selection: nothing
+  EXPECT_FALSE(window->isModified());
+
+  // Lines 1 to 3, the selection ending at the start of line 3.
+  select(*window, 2, 22);
+  EXPECT_EQ(window->commentCaption(), "Undo Comment");
+  window->toggleComment();
+  EXPECT_EQ(window->lines(), QStringList({"UNIT 1", "PARAMETERS 2", "INPUTS 1", "END"}));
+
+  select(*window, 0, 3);
+  EXPECT_EQ(window->commentCaption(), "Comment");
+  window->toggleComment();
+  EXPECT_EQ(window->lines().front(), "*\\UNIT 1");
+  window->editor()->undo();
+  EXPECT_EQ(window->lines().front(), "UNIT 1");
+}
+
+TEST_F(DeckEditor, FindFromTheCaretThenAfterTheSelection) {
+  writeBytes(deck_, "UNIT 1\r\nunit 2\r\nUNIT 3\r\n");
+  auto window = openDeck();
+  window->findDialog()->setFindText("unit");
+  QTextCursor caret(window->editor()->document());
+  caret.setPosition(2);
+  window->editor()->setTextCursor(caret);
+  window->find();
+  EXPECT_EQ(window->editor()->textCursor().selectionStart(), 7);
+  window->find();
+  EXPECT_EQ(window->editor()->textCursor().selectionStart(), 14);
+  window->find();
+  EXPECT_EQ(user_.beeps, 1);
+  EXPECT_EQ(window->editor()->textCursor().selectionStart(), 14);  // the selection stays
+  EXPECT_EQ(window->replaceDialog()->findText(), "unit");          // both dialogs know the text
+}
+
+TEST_F(DeckEditor, ReplaceHonoursMatchCaseAndReplaceAllBeepsOnce) {
+  writeBytes(deck_, "unit 1\r\nUNIT 2\r\nUNIT 3\r\n");
+  auto window = openDeck();
+  FindReplaceDialog* dialog = window->replaceDialog();
+  dialog->setFindText("UNIT");
+  dialog->setReplaceText("TYPE");
+  dialog->setOptions({true, false});
+  select(*window, 0, 4);  // "unit": another case
+  window->replace(false);
+  EXPECT_EQ(window->lines().front(), "unit 1");
+  EXPECT_EQ(window->editor()->textCursor().selectedText(), "UNIT");
+
+  window->replace(true);
+  EXPECT_EQ(window->lines(), QStringList({"unit 1", "TYPE 2", "TYPE 3"}));
+  EXPECT_EQ(user_.beeps, 1);
+  window->editor()->undo();  // Replace All is one step
+  EXPECT_EQ(window->lines(), QStringList({"unit 1", "UNIT 2", "UNIT 3"}));
+}
+
+TEST_F(DeckEditor, SearchAgainRepeatsFindThenReplace) {
+  writeBytes(deck_, "a a a\r\n");
+  auto window = openDeck();
+  window->findDialog()->setFindText("a");
+  window->replaceDialog()->setReplaceText("b");
+  window->searchAgain(true, false);
+  EXPECT_EQ(window->lines().front(), "a a a");
+  EXPECT_EQ(window->editor()->textCursor().selectionStart(), 0);
+  window->searchAgain(true, true);  // finds the second, then replaces it and selects the third
+  EXPECT_EQ(window->lines().front(), "a b a");
+  EXPECT_EQ(window->editor()->textCursor().selectionStart(), 4);
+}
+
+TEST_F(DeckEditor, PositionOfTheCharacterUnderTheMouse) {
+  writeBytes(deck_, "UNIT 1\r\nPARAMETERS 2\r\n");
+  auto window = openDeck();
+  window->resize(400, 300);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QTextCursor at(window->editor()->document()->findBlockByNumber(1));
+  at.setPosition(at.position() + 4);
+  const QRect rect = window->editor()->cursorRect(at);
+  const QPoint point = rect.center() + QPoint(2, 0);
+  QCursor::setPos(window->editor()->viewport()->mapToGlobal(point));  // where the pointer stands
+  QTest::mouseClick(window->editor()->viewport(), Qt::LeftButton, {}, point);
+  EXPECT_EQ(window->positionText(), "Line:2   Column:5");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "shell/text_viewer_window.h"
 
 #include "shell/find_replace_dialog.h"
-#include "test_host.h"
+#include "../qt_print.h"
+#include "fake_interaction.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -12,63 +13,57 @@
 namespace zoqedit {
 namespace {
 
-using testing_support::TestHost;
+using zoqedit::testing::FakeInteraction;
 
 class TextViewer : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { testing_support::ensureApplication(); }
+ protected:
+  void SetUp() override {
+    path_ = dir_.filePath("deck.LST");
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("UNIT 1\r\n\tTYPE 952\r\nUNIT 2\r\n");
+  }
 
-    void SetUp() override
-    {
-        path_ = dir_.filePath("deck.LST");
-        QFile file(path_);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("UNIT 1\r\n\tTYPE 952\r\nUNIT 2\r\n");
-    }
-
-    QTemporaryDir dir_;
-    QString path_;
-    TestHost host_;
+  QTemporaryDir dir_;
+  QString path_;
+  FakeInteraction user_;
 };
 
-TEST_F(TextViewer, ShowsTheFileReadOnly)
-{
-    TextViewerWindow viewer(host_, WindowKind::Log);
-    ASSERT_TRUE(viewer.load(path_));
-    EXPECT_EQ(viewer.kind(), WindowKind::Log);
-    EXPECT_EQ(viewer.windowTitle(), path_);
-    EXPECT_EQ(viewer.viewer()->toPlainText(), "UNIT 1\n\tTYPE 952\nUNIT 2");
-    EXPECT_TRUE(viewer.viewer()->isReadOnly());
-    EXPECT_EQ(TextViewerWindow(host_).kind(), WindowKind::Listing);
+TEST_F(TextViewer, ShowsTheFileReadOnly) {
+  TextViewerWindow viewer(WindowKind::Log);
+  ASSERT_TRUE(viewer.load(path_));
+  EXPECT_EQ(viewer.kind(), WindowKind::Log);
+  EXPECT_EQ(viewer.windowTitle(), path_);
+  EXPECT_EQ(viewer.viewer()->toPlainText(), "UNIT 1\n\tTYPE 952\nUNIT 2");
+  EXPECT_TRUE(viewer.viewer()->isReadOnly());
+  EXPECT_EQ(TextViewerWindow().kind(), WindowKind::Listing);
 }
 
-TEST_F(TextViewer, FindStartsAtTheTopWithoutASelection)
-{
-    TextViewerWindow viewer(host_);
-    ASSERT_TRUE(viewer.load(path_));
-    viewer.findDialog()->setFindText("unit");
-    QTextCursor caret(viewer.viewer()->document());
-    caret.setPosition(10);
-    viewer.viewer()->setTextCursor(caret);  // a caret without a selection does not count
-    viewer.find();
-    EXPECT_EQ(viewer.viewer()->textCursor().selectionStart(), 0);
-    viewer.find();
-    EXPECT_EQ(viewer.viewer()->textCursor().selectionStart(), 17);
-    viewer.find();
-    EXPECT_EQ(host_.beeps, 1);
+TEST_F(TextViewer, FindStartsAtTheTopWithoutASelection) {
+  TextViewerWindow viewer;
+  ASSERT_TRUE(viewer.load(path_));
+  viewer.findDialog()->setFindText("unit");
+  QTextCursor caret(viewer.viewer()->document());
+  caret.setPosition(10);
+  viewer.viewer()->setTextCursor(caret);  // a caret without a selection does not count
+  viewer.find();
+  EXPECT_EQ(viewer.viewer()->textCursor().selectionStart(), 0);
+  viewer.find();
+  EXPECT_EQ(viewer.viewer()->textCursor().selectionStart(), 17);
+  viewer.find();
+  EXPECT_EQ(user_.beeps, 1);
 
-    viewer.findDialog()->setOptions({true, false});
-    viewer.viewer()->setTextCursor(QTextCursor(viewer.viewer()->document()));
-    viewer.find();
-    EXPECT_EQ(host_.beeps, 2);
+  viewer.findDialog()->setOptions({true, false});
+  viewer.viewer()->setTextCursor(QTextCursor(viewer.viewer()->document()));
+  viewer.find();
+  EXPECT_EQ(user_.beeps, 2);
 }
 
-TEST_F(TextViewer, MissingFileIsReported)
-{
-    TextViewerWindow viewer(host_);
-    EXPECT_FALSE(viewer.load(dir_.filePath("gone.LST")));
-    ASSERT_EQ(host_.messages.size(), 1);
-    EXPECT_EQ(host_.messages[0].kind, 0);
+TEST_F(TextViewer, MissingFileIsReported) {
+  TextViewerWindow viewer;
+  EXPECT_FALSE(viewer.load(dir_.filePath("gone.LST")));
+  ASSERT_EQ(user_.messages.size(), 1u);
+  EXPECT_EQ(user_.messages[0].kind.icon, MessageIcon::Error);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// The main window's file and run commands. Opening, the result windows and saving go to the frame's
+// file side; the print and run commands of the other windows take their places here.
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include "shell/core/file_names.h"
+#include "shell/core/program_state.h"
+#include "shell/file_commands.h"
+#include "shell/interaction.h"
+#include "shell/main_window.h"
+
+namespace zoqedit {
+
+FileCommands& ZoqShellForm::files() {
+  if (!files_) files_ = new FileCommands(*this);
+  return *files_;
+}
+
+void ZoqShellForm::New1Click() { files().newDeckWindow(); }
+bool ZoqShellForm::ReadaFile(const QString& FileName) { return files().readFile(FileName); }
+void ZoqShellForm::Open1Click() { files().openWithDialog(); }
+void ZoqShellForm::OpenFileItem(int index) { files().openRecentFile(index); }
+void ZoqShellForm::Save1Click() { files().saveAll(); }
+void ZoqShellForm::Saveas1Click() { files().saveActiveAs(); }
+void ZoqShellForm::Print1Click() { UpdateMenu(); }
+void ZoqShellForm::Calculate1Click() { UpdateMenu(); }
+void ZoqShellForm::RunTable1Click() { UpdateMenu(); }
+void ZoqShellForm::UserCommandClick() { UpdateMenu(); }
+void ZoqShellForm::UnitsClick(int) { UpdateMenu(); }
+
+void ZoqShellForm::PrintSetup1Click() {
+  static QPrinter printer;
+  QPageSetupDialog dialog(&printer, this);
+  Interaction().runModal(dialog);
+}
+
+}  // namespace zoqedit

@@ -1,0 +1,73 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QStandardPaths>
+
+#include "shell/about_box.h"
+#include "shell/core/file_names.h"
+#include "shell/core/program_state.h"
+#include "shell/core/startup_mode.h"
+#include "shell/interaction.h"
+#include "shell/main_window.h"
+#include "shell/setup_dialog.h"
+
+namespace zoqedit {
+
+StartedProgram::~StartedProgram() = default;
+
+QString ExecutablePathFromArgv0(const QString& argv0) {
+  if (argv0.contains('/')) return QDir::current().absoluteFilePath(argv0);
+  const QString found = QStandardPaths::findExecutable(argv0);
+  return found.isEmpty() ? QCoreApplication::applicationFilePath() : found;
+}
+
+std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, const QString& firstArgument) {
+  ZOQSEDMode = MarkupRunModeFor(executablePath);
+  ExecutablePath = executablePath;
+  ProgramFolder = ProgramFolderFor(executablePath);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::setApplicationName(QStringLiteral("ZOQEDIT"));
+
+  auto program = std::make_unique<StartedProgram>();
+  program->shell = std::make_unique<ZoqShellForm>();
+  if (program->shell->settingsMissing()) {
+    QApplication::restoreOverrideCursor();
+    return nullptr;
+  }
+  ZoqShellForm& shell = *program->shell;
+  program->setup = new SetupDialog(&shell);
+  program->setup->childWindows = [&shell] { return shell.childWindows(); };
+  SetupDlg = program->setup;
+  program->about = new AboutBox(&shell);
+  QApplication::setWindowIcon(QIcon(program->about->Sun->pixmap()));
+  shell.setDialogs(program->setup, program->about);
+  QApplication::restoreOverrideCursor();
+
+  shell.ShowAbout();
+  shell.showMaximized();
+
+  const StartupPlan plan = PlanStartup(ZOQSEDMode, executablePath, firstArgument,
+                                       [](const QString& name) { return FindFileNoCase(UnquoteFileName(name)); });
+  switch (plan.action) {
+    case StartupAction::ReadFile:
+      if (!firstArgument.isEmpty()) EditSourceMode = plan.editSource;
+      // A file of the wrong kind for markup-run mode ends the program here, at start-up only.
+      if (!shell.ReadaFile(plan.file)) return nullptr;
+      break;
+    case StartupAction::OpenDialog: shell.Open1Click(); break;
+    case StartupAction::ProjectIndex:
+      if (ShowProjectIndexDialog)
+        ShowProjectIndexDialog(nullptr, plan.file);
+      else
+        shell.Open1Click();
+      break;
+    case StartupAction::Nothing: break;
+  }
+  return program;
+}
+
+}  // namespace zoqedit

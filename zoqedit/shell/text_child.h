@@ -1,0 +1,24 @@
+#pragma once
+// A plain text window: the new deck of File New until the deck editor takes its place, and any
+// text shown in the editor font.
+#include <QPlainTextEdit>
+
+#include "shell/child_window.h"
+
+namespace zoqedit {
+
+class TextChild : public ChildWindow {
+  Q_OBJECT
+ public:
+  explicit TextChild(WindowKind kind, QWidget* parent = nullptr);
+  QPlainTextEdit* editor() const { return editor_; }
+
+  bool hasEditor() const override { return editor_ != nullptr; }
+  void editCommand(EditCommand command) override;
+  void colorize() override;
+
+ private:
+  QPlainTextEdit* editor_;
+};
+
+}  // namespace zoqedit
