@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QInputDialog>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QUrl>
 
@@ -15,21 +13,10 @@
 #include "shell/core/user_command.h"
 #include "shell/deck_editor_window.h"
 #include "shell/file_commands.h"
-#include "shell/shell_host.h"
+#include "shell/interaction.h"
+#include "shell/main_window.h"
 
 namespace zoqedit {
-
-QString DesktopRunDialogs::chooseFolder(const QString& title, const QString& start) {
-  return QFileDialog::getExistingDirectory(nullptr, title, start);
-}
-
-std::optional<QString> DesktopRunDialogs::askText(const QString& caption, const QString& prompt, const QString& text) {
-  bool ok = false;
-  const QString typed = QInputDialog::getText(nullptr, caption, prompt, QLineEdit::Normal, text, &ok);
-  if (!ok)
-    return std::nullopt;
-  return typed;
-}
 
 bool DesktopDocumentOpener::openDocument(const QString& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -52,12 +39,12 @@ class SimulationRun::Steps : public CalculateHost {
 
   RunTarget runTarget() override {
     RunTarget target;
-    ChildWindow* active = run_.files_.activeChild();
-    if (!active)
+    ChildWindow* active = ActiveChild;
+    if (!active || run_.frame_.childWindows().isEmpty())
       return target;
     window_ = active;
     target.kind = active->kind();
-    target.deck = active->fileName();
+    target.deck = active->FileName;
     deck_ = UnquoteFileName(target.deck);
     // Until the form windows exist, a ZOQSED deck is edited as the text of its source page.
     if (auto* editor = qobject_cast<DeckEditorWindow*>(active)) {
@@ -68,7 +55,7 @@ class SimulationRun::Steps : public CalculateHost {
   }
   bool checkAssigns() override { return true; }
   SaveAnswer askSave(const QString& question) override {
-    switch (run_.host_.showMessageBox(question, 7, true)) {
+    switch (ShowMessageBox(question, 7, true)) {
       case MessageAnswer::Yes: return SaveAnswer::Yes;
       case MessageAnswer::No: return SaveAnswer::No;
       default: return SaveAnswer::Cancel;
@@ -79,18 +66,18 @@ class SimulationRun::Steps : public CalculateHost {
     if (!editor || !editor->saveAskingName())
       return false;
     if (editor->kind() == WindowKind::FormSource) {
-      run_.files_.scratchDecks().copyFrom(editor->fileName());
+      run_.frame_.files().scratchDecks().copyFrom(editor->FileName);
       SourceSaved = true;
     }
     return true;
   }
   void restoreSavedDeck() override {
     if (window_)
-      run_.files_.scratchDecks().restoreTo(window_->fileName());
+      run_.frame_.files().scratchDecks().restoreTo(window_->FileName);
   }
-  void refuse(const QString& message) override { run_.host_.showMessageBox(message, 1, true); }
+  void refuse(const QString& message) override { ShowMessageBox(message, 1, true); }
   QString chooseZoqmixFolder(const QString& start) override {
-    return run_.dialogs_.chooseFolder(QString::fromLatin1(ChooseZoqmixFolderTitle), start);
+    return Interaction().existingDirectory(&run_.frame_, QString::fromLatin1(ChooseZoqmixFolderTitle), start);
   }
   bool runProgram(const RunCommand& command) override {
     if (!run_.running_)
@@ -98,13 +85,13 @@ class SimulationRun::Steps : public CalculateHost {
     return run_.runner_.RunProgramOK(command);
   }
   void loadResults(const QString& deck) override {
-    FileCommands& files = run_.files_;
+    FileCommands& files = run_.frame_.files();
     files.findListingFile(deck, false);
     files.findLogFile(deck, false);
     files.findOutputFiles(deck, false);
     files.findPlotDataFile(deck, false);
   }
-  void updateMenu() override { run_.host_.updateMenu(); }
+  void updateMenu() override { run_.frame_.UpdateMenu(); }
 
  private:
   SimulationRun& run_;
@@ -112,23 +99,23 @@ class SimulationRun::Steps : public CalculateHost {
   QString deck_;
 };
 
-SimulationRun::SimulationRun(ShellHost& host, FileCommands& files, RunDialogs& dialogs, DocumentOpener& opener,
-                             RunMenuItems items, QObject* parent)
-    : QObject(parent),
-      host_(host),
-      files_(files),
-      dialogs_(dialogs),
-      items_(items),
-      runner_(opener, [this](const QString& message) { report(message); }, this) {
-  // The main window sets the items by the active window; during a run they keep the run's state.
-  for (QAction* item : {items_.calculate, items_.runTable, items_.userCommand})
+SimulationRun::SimulationRun(ZoqShellForm& frame, DocumentOpener& opener)
+    : QObject(&frame),
+      frame_(frame),
+      calculate_(frame.item(QStringLiteral("Calculate1"))),
+      runTable_(frame.item(QStringLiteral("RunTable1"))),
+      userCommand_(frame.item(QStringLiteral("UserCommand"))),
+      hide_(frame.item(QStringLiteral("HideZOQMIX1"))),
+      runner_(opener, [](const QString& message) { ShowMessageBox(message, 0, true); }, this) {
+  // The menu rules set the items by the active window; during a run they keep the run's state.
+  for (QAction* item : {calculate_.data(), runTable_.data(), userCommand_.data()})
     if (item)
       connect(item, &QAction::changed, this, &SimulationRun::keepRunningState);
 }
 
 SimulationRun::~SimulationRun() = default;
 
-void SimulationRun::report(const QString& message) { host_.showMessageBox(message, 0, true); }
+bool SimulationRun::hideZoqmix() const { return hide_ && hide_->isChecked(); }
 
 void SimulationRun::Calculate1Click() {
   if (running_) {
@@ -136,37 +123,31 @@ void SimulationRun::Calculate1Click() {
     return;
   }
   Steps steps(*this);
-  const CalculateSettings settings{&PathSettings.ZOQMIXFolder, ProgramFolder, ZOQSEDMode,
-                                   items_.hideZoqmix && items_.hideZoqmix->isChecked()};
-  RunCalculate(steps, settings);
+  RunCalculate(steps, {&PathSettings.ZOQMIXFolder, ProgramFolder, ZOQSEDMode, hideZoqmix()});
   if (running_)
     endRun();
-}
-
-void SimulationRun::HideZOQMIX1Click() {
-  if (items_.hideZoqmix && !items_.hideZoqmix->isCheckable())
-    items_.hideZoqmix->setChecked(!items_.hideZoqmix->isChecked());
 }
 
 void SimulationRun::ExecuteCommand1Click() {
   if (running_)
     return;
   QString& stored = CommandSettings.Commands[2];
-  const std::optional<QString> typed = dialogs_.askText(QString::fromLatin1(UserCommandCaption),
-                                                        QString::fromLatin1(UserCommandPrompt), stored);
-  if (!typed)
+  QInputDialog query(&frame_);
+  query.setWindowTitle(QString::fromLatin1(UserCommandCaption));
+  query.setLabelText(QString::fromLatin1(UserCommandPrompt));
+  query.setTextValue(stored);
+  if (Interaction().runModal(query) != QDialog::Accepted)
     return;
-  stored = *typed;
-  const QString error = StartUserCommand(*typed);
+  stored = query.textValue();
+  const QString error = StartUserCommand(stored);
   if (!error.isEmpty())
-    host_.showMessageBox(error, 0, true);
+    ShowMessageBox(error, 0, true);
 }
 
 void SimulationRun::stopRun() {
   if (!running_ || !runner_.isWaiting())
     return;
-  const bool end = host_.showMessageBox(EndZoqexeQuestion(runningDeck_), 5, true) == MessageAnswer::Yes;
-  if (end)
+  if (ShowMessageBox(EndZoqexeQuestion(runningDeck_), 5, true) == MessageAnswer::Yes)
     runner_.endProgram();
   else
     runner_.setStopRequested(true);
@@ -175,26 +156,18 @@ void SimulationRun::stopRun() {
 void SimulationRun::beginRun(const QString& deck, QWidget* deckWindow) {
   running_ = true;
   runningDeck_ = deck;
-  if (items_.calculate)
-    calculateCaption_ = items_.calculate->text();
-  runTableEnabled_ = items_.runTable && items_.runTable->isEnabled();
-  userCommandEnabled_ = items_.userCommand && items_.userCommand->isEnabled();
+  calculateCaption_ = calculate_ ? calculate_->text() : QString();
+  runTableEnabled_ = runTable_ && runTable_->isEnabled();
+  userCommandEnabled_ = userCommand_ && userCommand_->isEnabled();
   // The deck's window, the result windows and the main window stay open while the run waits.
-  guarded_.clear();
-  QMdiArea* area = nullptr;
-  for (ChildWindow* child : files_.childWindows()) {
-    const int kind = int(child->kind());
+  guarded_ = {&frame_};
+  for (ChildWindow* child : frame_.childWindows()) {
+    const int kind = child->Tag();
     const bool involved = child == deckWindow || SameWindowFamily(kind, int(WindowKind::Listing)) ||
                           SameWindowFamily(kind, int(WindowKind::Log)) || SameWindowFamily(kind, int(WindowKind::Output));
-    QWidget* frame = child->parentWidget();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
-      area = sub->mdiArea();
-      if (involved)
-        guarded_ << sub;
-    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget()); sub && involved)
+      guarded_ << sub;
   }
-  if (area)
-    guarded_ << area->window();
   for (const QPointer<QObject>& object : guarded_)
     object->installEventFilter(this);
   keepRunningState();
@@ -208,24 +181,24 @@ void SimulationRun::endRun() {
     if (object)
       object->removeEventFilter(this);
   guarded_.clear();
-  if (items_.calculate)
-    items_.calculate->setText(calculateCaption_);
-  if (items_.runTable)
-    items_.runTable->setEnabled(runTableEnabled_);
-  if (items_.userCommand)
-    items_.userCommand->setEnabled(userCommandEnabled_);
-  host_.updateMenu();  // then the items follow the window that is active now
+  if (calculate_)
+    calculate_->setText(calculateCaption_);
+  if (runTable_)
+    runTable_->setEnabled(runTableEnabled_);
+  if (userCommand_)
+    userCommand_->setEnabled(userCommandEnabled_);
+  frame_.UpdateMenu();  // then the items follow the window that is active now
   emit runEnded();
 }
 
 void SimulationRun::keepRunningState() {
   if (!running_)
     return;
-  if (QAction* calculate = items_.calculate) {
-    calculate->setEnabled(true);
-    calculate->setText(QString::fromLatin1(StopRunCaption));
+  if (calculate_) {
+    calculate_->setEnabled(true);
+    calculate_->setText(QString::fromLatin1(StopRunCaption));
   }
-  for (QAction* item : {items_.runTable, items_.userCommand})
+  for (QAction* item : {runTable_.data(), userCommand_.data()})
     if (item)
       item->setEnabled(false);
 }
@@ -233,10 +206,17 @@ void SimulationRun::keepRunningState() {
 bool SimulationRun::eventFilter(QObject* watched, QEvent* event) {
   if (running_ && event->type() == QEvent::Close) {
     event->ignore();
-    host_.showMessageBox(WaitForRunMessage(runningDeck_), 1, true);
+    ShowMessageBox(WaitForRunMessage(runningDeck_), 1, true);
     return true;
   }
   return QObject::eventFilter(watched, event);
+}
+
+SimulationRun& SimulationOf(ZoqShellForm& frame) {
+  if (auto* run = frame.findChild<SimulationRun*>(QString(), Qt::FindDirectChildrenOnly))
+    return *run;
+  static DesktopDocumentOpener desktop;
+  return *new SimulationRun(frame, desktop);
 }
 
 }  // namespace zoqedit

@@ -1,7 +1,6 @@
 #include "shell/progress_window.h"
 
 #include "shell/core/progress_throttle.h"
-#include "test_host.h"
 
 #include <QLabel>
 
@@ -12,7 +11,6 @@ namespace {
 
 class ProgressWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing_support::ensureApplication(); }
   void SetUp() override { CompilingTick = 0; }
 
   std::int64_t now = 10000;

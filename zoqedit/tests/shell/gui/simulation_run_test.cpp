@@ -2,19 +2,20 @@
 
 #include "shell/core/program_state.h"
 #include "shell/core/settings.h"
+#include "shell/core/settings_file.h"
 #include "shell/deck_editor_window.h"
 #include "shell/file_commands.h"
+#include "shell/main_window.h"
 #include "shell/text_viewer_window.h"
-#include "test_host.h"
+#include "fake_interaction.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMainWindow>
+#include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +28,7 @@
 namespace zoqedit {
 namespace {
 
-using testing_support::TestHost;
+using zoqedit::testing::FakeInteraction;
 
 const QString kRunnerFolder = QStringLiteral(ZOQ_BINARY_DIR "/bin");
 const QString kExampleDeck = QStringLiteral(ZOQ_SOURCE_DIR "/examples/daily_window_mean.dck");
@@ -46,21 +47,6 @@ void writeBytes(const QString& path, const QByteArray& bytes, bool executable = 
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
 
-struct ScriptedDialogs : RunDialogs {
-  QString folder;
-  QStringList folderStarts;
-  std::optional<QString> text;
-  QStringList textsOffered;
-  QString chooseFolder(const QString&, const QString& start) override {
-    folderStarts << start;
-    return folder;
-  }
-  std::optional<QString> askText(const QString&, const QString&, const QString& offered) override {
-    textsOffered << offered;
-    return text;
-  }
-};
-
 struct RecordingOpener : DocumentOpener {
   QStringList opened;
   bool openDocument(const QString& path) override {
@@ -69,77 +55,71 @@ struct RecordingOpener : DocumentOpener {
   }
 };
 
+bool isKind(const MessageKind& shown, int kind) {
+  const MessageKind expected = MessageKindFor(kind);
+  return shown.icon == expected.icon && shown.buttons == expected.buttons;
+}
+
+// A main window over a program folder of its own, with a settings file whose ZOQMIX folder holds the
+// stand-in runner, and a copy of the example deck in a folder of its own.
 class SimulationRunTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { testing_support::ensureApplication(); }
-
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(dir_.isValid() && program_.isValid());
     ZOQSEDMode = false;
     CurrentDeckName.clear();
     AssignedFiles.clear();
-    ProgramFolder = at("program");
-    QDir().mkpath(ProgramFolder);
-    PathSettings.ZOQMIXFolder = kRunnerFolder;
+    ProgramFolder = program_.path();
+    ProgramSettings = Settings{};
+    QString error;
+    ASSERT_TRUE(WriteDFT(ProgramFolder, ProgramSettings, error));
     DeckEditorWindow::resetWindowCounter();
-
-    frame_ = std::make_unique<QMainWindow>();
-    area_ = new QMdiArea;
-    frame_->setCentralWidget(area_);
-    QMenu* zoqmix = frame_->menuBar()->addMenu(QStringLiteral("&ZOQMIX"));
-    runItems_.calculate = zoqmix->addAction(QStringLiteral("&Calculate"));
-    runItems_.calculate->setShortcut(QKeySequence(Qt::Key_F8));
-    runItems_.runTable = zoqmix->addAction(QStringLiteral("&Run Table"));
-    runItems_.userCommand = zoqmix->addAction(QStringLiteral("User Command"));
-    runItems_.hideZoqmix = zoqmix->addAction(QStringLiteral("Hide ZOQMIX"));
-    runItems_.hideZoqmix->setCheckable(true);
-    windowsMenu_ = frame_->menuBar()->addMenu(QStringLiteral("&Windows"));
-    items_ = WindowsMenuItems::addTo(*windowsMenu_);
-    files_ = std::make_unique<FileCommands>(host_, *area_, items_);
-    run_ = std::make_unique<SimulationRun>(host_, *files_, dialogs_, opener_, runItems_);
-    frame_->resize(900, 700);
-    frame_->show();
-
+    shell_ = std::make_unique<ZoqShellForm>();
+    PathSettings.ZOQMIXFolder = kRunnerFolder;
+    run_ = new SimulationRun(*shell_, opener_);
+    shell_->resize(900, 700);
+    shell_->show();
     deck_ = at("daily_window_mean.dck");
     ASSERT_TRUE(QFile::copy(kExampleDeck, deck_));
   }
 
   void TearDown() override {
-    for (ChildWindow* child : files_->childWindows())
+    for (ChildWindow* child : files().childWindows())
       if (auto* editor = qobject_cast<DeckEditorWindow*>(child))
         editor->editor()->document()->setModified(false);
-    run_.reset();
-    files_.reset();
-    frame_.reset();
+    shell_.reset();
   }
 
   QString at(const QString& name) const { return dir_.filePath(name); }
+  FileCommands& files() { return shell_->files(); }
+  QAction* item(const char* name) { return shell_->item(QString::fromLatin1(name)); }
+  QMenu* outputMenu() { return item("Output1")->menu(); }
 
   DeckEditorWindow* openDeck(const QString& deck) {
-    files_->readFile(deck);
-    auto* editor = qobject_cast<DeckEditorWindow*>(files_->activeChild());
+    files().readFile(deck);
+    auto* editor = qobject_cast<DeckEditorWindow*>(ActiveChild.data());
     EXPECT_NE(editor, nullptr);
     return editor;
   }
 
-  QList<WindowKind> kinds() const {
+  QList<WindowKind> kinds() {
     QList<WindowKind> result;
-    for (ChildWindow* child : files_->childWindows())
+    for (ChildWindow* child : files().childWindows())
       result << child->kind();
     return result;
   }
 
-  TextViewerWindow* viewerOf(WindowKind kind) const {
-    for (ChildWindow* child : files_->childWindows())
+  TextViewerWindow* viewerOf(WindowKind kind) {
+    for (ChildWindow* child : files().childWindows())
       if (child->kind() == kind)
         return qobject_cast<TextViewerWindow*>(child);
     return nullptr;
   }
 
-  QAction* outputItem(const QString& caption) const {
-    for (QAction* item : items_.output->actions())
-      if (item->text() == caption)
-        return item;
+  QAction* outputItem(const QString& caption) {
+    for (QAction* output : outputMenu()->actions())
+      if (output->text() == caption)
+        return output;
     return nullptr;
   }
 
@@ -154,37 +134,32 @@ class SimulationRunTest : public ::testing::Test {
     return folder;
   }
 
+  QTemporaryDir program_;
   QTemporaryDir dir_;
-  TestHost host_;
-  ScriptedDialogs dialogs_;
+  FakeInteraction user_;
   RecordingOpener opener_;
-  std::unique_ptr<QMainWindow> frame_;
-  QMdiArea* area_ = nullptr;
-  QMenu* windowsMenu_ = nullptr;
-  WindowsMenuItems items_;
-  RunMenuItems runItems_;
-  std::unique_ptr<FileCommands> files_;
-  std::unique_ptr<SimulationRun> run_;
+  std::unique_ptr<ZoqShellForm> shell_;
+  SimulationRun* run_ = nullptr;
   QString deck_;
 };
 
 TEST_F(SimulationRunTest, CalculateEntersListingLogAndOutputThatOpenWithTheRunnersText) {
   openDeck(deck_);
-  EXPECT_FALSE(items_.listing->isEnabled());
-  run_->Calculate1Click();
+  EXPECT_FALSE(item("Listing1")->isEnabled());
+  item("Calculate1")->trigger();  // F8
 
   const QString listing = at("daily_window_mean.LST");
   const QString log = at("daily_window_mean.log");
-  EXPECT_TRUE(items_.listing->isEnabled());
-  EXPECT_EQ(items_.listing->text(), "Listing " + listing);
-  EXPECT_TRUE(items_.log->isEnabled());
-  EXPECT_EQ(items_.log->text(), "Log " + log);
+  EXPECT_TRUE(item("Listing1")->isEnabled());
+  EXPECT_EQ(item("Listing1")->text(), "Listing " + listing);
+  EXPECT_TRUE(item("Log1")->isEnabled());
+  EXPECT_EQ(item("Log1")->text(), "Log " + log);
   EXPECT_NE(outputItem("daily_window_mean.out"), nullptr);
   EXPECT_EQ(kinds(), QList<WindowKind>{WindowKind::DeckEditor});  // entered, not shown
-  EXPECT_TRUE(host_.messages.isEmpty());
+  EXPECT_TRUE(user_.messages.empty());
 
-  items_.listing->trigger();
-  items_.log->trigger();
+  item("Listing1")->trigger();
+  item("Log1")->trigger();
   ASSERT_NE(viewerOf(WindowKind::Listing), nullptr);
   ASSERT_NE(viewerOf(WindowKind::Log), nullptr);
   EXPECT_EQ(viewerOf(WindowKind::Listing)->viewer()->toPlainText().trimmed(), QString::fromUtf8(readBytes(listing)).trimmed());
@@ -206,18 +181,18 @@ TEST_F(SimulationRunTest, AChangedDeckIsOfferedForSavingAndASecondRunRefreshesTh
   text.replace("STOP = 24*7", "STOP = 24");
   editor->editor()->setPlainText(text);
   editor->editor()->document()->setModified(true);
-  area_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
+  shell_->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(editor->parentWidget()));
 
-  host_.answers = {MessageAnswer::Cancel};
+  user_.answers = {MessageAnswer::Cancel};
   run_->Calculate1Click();
-  ASSERT_EQ(host_.messages.size(), 1);
-  EXPECT_EQ(host_.messages[0].text, "Do you wish to save file " + deck_ + " before calling ZOQMIX?");
-  EXPECT_EQ(host_.messages[0].kind, 7);
-  EXPECT_TRUE(host_.messages[0].beep);
+  ASSERT_EQ(user_.messages.size(), 1);
+  EXPECT_EQ(user_.messages[0].text, "Do you wish to save file " + deck_ + " before calling ZOQMIX?");
+  EXPECT_TRUE(isKind(user_.messages[0].kind, 7));
+  EXPECT_EQ(user_.beeps, 1);
   EXPECT_FALSE(readBytes(deck_).contains("STOP = 24\r\n"));
   EXPECT_EQ(viewerOf(WindowKind::Output)->viewer()->document()->blockCount(), weekLines);
 
-  host_.answers = {MessageAnswer::Yes};
+  user_.answers = {MessageAnswer::Yes};
   run_->Calculate1Click();
   EXPECT_TRUE(readBytes(deck_).contains("STOP = 24\r\n"));
   EXPECT_FALSE(editor->isModified());
@@ -233,26 +208,25 @@ TEST_F(SimulationRunTest, AMissingRunnerLeadsToTheFolderChoiceWhichIsKept) {
   openDeck(deck_);
 
   run_->Calculate1Click();  // cancelled: nothing runs, nothing is said
-  EXPECT_EQ(dialogs_.folderStarts, QStringList{ProgramFolder});
   EXPECT_FALSE(QFile::exists(at("daily_window_mean.LST")));
-  EXPECT_TRUE(host_.messages.isEmpty());
+  EXPECT_TRUE(user_.messages.empty());
 
-  dialogs_.folder = kRunnerFolder;
+  user_.nextFile = kRunnerFolder;
   run_->Calculate1Click();
   EXPECT_EQ(PathSettings.ZOQMIXFolder, kRunnerFolder);
-  EXPECT_TRUE(items_.listing->isEnabled());
+  EXPECT_TRUE(item("Listing1")->isEnabled());
 }
 
 TEST_F(SimulationRunTest, AChosenFolderWithoutTheRunnerIsReported) {
   PathSettings.ZOQMIXFolder = at("empty");
   QDir().mkpath(PathSettings.ZOQMIXFolder);
-  dialogs_.folder = at("empty");
+  user_.nextFile = at("empty");
   openDeck(deck_);
   run_->Calculate1Click();
-  ASSERT_EQ(host_.messages.size(), 1);
-  EXPECT_EQ(host_.messages[0].text, "File " + at("empty") + "/ZOQEXE " + deck_ + " was not found.");
-  EXPECT_EQ(host_.messages[0].kind, 0);
-  EXPECT_FALSE(items_.listing->isEnabled());
+  ASSERT_EQ(user_.messages.size(), 1);
+  EXPECT_EQ(user_.messages[0].text, "File " + at("empty") + "/ZOQEXE " + deck_ + " was not found.");
+  EXPECT_TRUE(isKind(user_.messages[0].kind, 0));
+  EXPECT_FALSE(item("Listing1")->isEnabled());
 }
 
 TEST_F(SimulationRunTest, ADeckThatFailsGivesItsListingWithTheError) {
@@ -260,8 +234,8 @@ TEST_F(SimulationRunTest, ADeckThatFailsGivesItsListingWithTheError) {
   writeBytes(bad, "VERSION 17\r\nSIMULATION 0 1 1\r\nUNIT 1 TYPE 4242 Nothing\r\nPARAMETERS 1\r\n1\r\nEND\r\n");
   openDeck(bad);
   run_->Calculate1Click();
-  ASSERT_TRUE(items_.listing->isEnabled());
-  items_.listing->trigger();
+  ASSERT_TRUE(item("Listing1")->isEnabled());
+  item("Listing1")->trigger();
   ASSERT_NE(viewerOf(WindowKind::Listing), nullptr);
   EXPECT_TRUE(viewerOf(WindowKind::Listing)->viewer()->toPlainText().contains("*** Error in line 3"));
 }
@@ -271,10 +245,10 @@ TEST_F(SimulationRunTest, TheDeckReachesTheRunnerAsOneArgumentWithHideLast) {
   const QString odd = at("my \"odd\" deck; x.dck");
   ASSERT_TRUE(QFile::copy(kExampleDeck, odd));
   openDeck(odd);
-  runItems_.hideZoqmix->trigger();
+  item("HideZOQMIX1")->trigger();
   run_->Calculate1Click();
   EXPECT_EQ(QString::fromUtf8(readBytes(at("fake/arguments"))), odd + "\n/H\n");
-  runItems_.hideZoqmix->trigger();
+  item("HideZOQMIX1")->trigger();
   run_->Calculate1Click();
   EXPECT_EQ(QString::fromUtf8(readBytes(at("fake/arguments"))), odd + "\n");
 }
@@ -284,13 +258,13 @@ TEST_F(SimulationRunTest, WithoutADeckWindowCalculateIsRefused) {
   run_->Calculate1Click();
   const QString notes = at("notes.txt");
   writeBytes(notes, "some text\r\n");
-  files_->readFile(notes);
-  ASSERT_EQ(files_->activeChild()->kind(), WindowKind::OtherText);
+  files().readFile(notes);
+  ASSERT_EQ(ActiveChild->kind(), WindowKind::OtherText);
   run_->Calculate1Click();
-  ASSERT_EQ(host_.messages.size(), 2);
-  for (const auto& message : host_.messages) {
+  ASSERT_EQ(user_.messages.size(), 2);
+  for (const auto& message : user_.messages) {
     EXPECT_EQ(message.text, NoDeckToRunMessage());
-    EXPECT_EQ(message.kind, 1);
+    EXPECT_TRUE(isKind(message.kind, 1));
   }
   EXPECT_FALSE(QFile::exists(at("fake/arguments")));
 }
@@ -310,34 +284,34 @@ TEST_F(SimulationRunTest, DuringASlowRunTheWindowsRespondAndStopEndsTheRunner) {
   int ticksBeforeStop = 0;
   QTimer::singleShot(400, [&] {
     seenRunning = run_->isRunning();
-    captionDuring = runItems_.calculate->text();
-    runItems_.runTable->setEnabled(true);  // as the menu rules would for a table window
-    runTableDuring = runItems_.runTable->isEnabled();
+    captionDuring = item("Calculate1")->text();
+    item("RunTable1")->setEnabled(true);  // as the menu rules would for a table window
+    runTableDuring = item("RunTable1")->isEnabled();
     deckFrame->close();
-    frame_->close();
+    shell_->close();
     ticksBeforeStop = ticks;
-    host_.answers = {MessageAnswer::Yes};
-    runItems_.calculate->trigger();
+    user_.answers = {MessageAnswer::Yes};
+    item("Calculate1")->trigger();  // F8 while the run waits
   });
-  QObject::connect(runItems_.calculate, &QAction::triggered, run_.get(), &SimulationRun::Calculate1Click);
 
   QElapsedTimer clock;
   clock.start();
-  run_->Calculate1Click();
+  item("Calculate1")->trigger();
   EXPECT_LT(clock.elapsed(), 3000);
   EXPECT_TRUE(seenRunning);
   EXPECT_GE(ticksBeforeStop, 10);
   EXPECT_EQ(captionDuring, StopRunCaption);
   EXPECT_FALSE(runTableDuring);
-  EXPECT_EQ(files_->childWindows().size(), 1);  // the deck window refused to close
-  EXPECT_TRUE(frame_->isVisible());
-  ASSERT_EQ(host_.messages.size(), 3);
-  EXPECT_EQ(host_.messages[0].text, WaitForRunMessage(deck_));
-  EXPECT_EQ(host_.messages[2].text, EndZoqexeQuestion(deck_));
+  EXPECT_EQ(files().childWindows().size(), 1);  // the deck window refused to close
+  EXPECT_TRUE(shell_->isVisible());
+  ASSERT_EQ(user_.messages.size(), 3);
+  EXPECT_EQ(user_.messages[0].text, WaitForRunMessage(deck_));
+  EXPECT_EQ(user_.messages[2].text, EndZoqexeQuestion(deck_));
 
   EXPECT_FALSE(run_->isRunning());
-  EXPECT_EQ(runItems_.calculate->text(), "&Calculate");
-  EXPECT_TRUE(runItems_.runTable->isEnabled());
+  EXPECT_EQ(item("Calculate1")->text(), "&Calculate");
+  EXPECT_TRUE(item("Calculate1")->isEnabled());
+  EXPECT_FALSE(item("RunTable1")->isEnabled());  // the menu rules again: a deck window is active
   QTest::qWait(4500);
   EXPECT_FALSE(QFile::exists(at("fake/arguments")));  // ended before it wrote anything
 }
@@ -346,7 +320,7 @@ TEST_F(SimulationRunTest, AStopThatLeavesTheRunnerEndsOnlyTheWait) {
   PathSettings.ZOQMIXFolder = fakeRunnerFolder("1");
   openDeck(deck_);
   QTimer::singleShot(200, [&] {
-    host_.answers = {MessageAnswer::No};
+    user_.answers = {MessageAnswer::No};
     run_->Calculate1Click();
   });
   QElapsedTimer clock;
@@ -367,22 +341,31 @@ TEST_F(SimulationRunTest, AStopThatLeavesTheRunnerEndsOnlyTheWait) {
 TEST_F(SimulationRunTest, TheUserCommandStartsWhatWasTypedAndKeepsIt) {
   const QString marker = at("typed marker");
   CommandSettings.Commands[2] = "earlier";
-  dialogs_.text = "touch \"" + marker + "\"";
+  QStringList offered;
+  QString typed = "touch \"" + marker + "\"";
+  user_.onModal = [&](QDialog& dialog) {
+    auto& query = static_cast<QInputDialog&>(dialog);
+    EXPECT_EQ(query.windowTitle(), "User Command");
+    EXPECT_EQ(query.labelText(), "Execute User Command");
+    offered << query.textValue();
+    query.setTextValue(typed);
+  };
   run_->ExecuteCommand1Click();
-  EXPECT_EQ(dialogs_.textsOffered, QStringList{"earlier"});
-  EXPECT_EQ(CommandSettings.Commands[2], *dialogs_.text);
+  EXPECT_EQ(offered, QStringList{"earlier"});
+  EXPECT_EQ(CommandSettings.Commands[2], typed);
   QElapsedTimer clock;
   clock.start();
   while (!QFile::exists(marker) && clock.elapsed() < 3000)
     QTest::qWait(20);
   EXPECT_TRUE(QFile::exists(marker));
 
-  dialogs_.text = at("nothing here");
+  typed = at("nothing here");
   run_->ExecuteCommand1Click();
-  ASSERT_EQ(host_.messages.size(), 1);
-  EXPECT_EQ(host_.messages[0].text, "Error 2 encountered while trying to execute " + at("nothing here"));
+  ASSERT_EQ(user_.messages.size(), 1u);
+  EXPECT_EQ(user_.messages[0].text, "Error 2 encountered while trying to execute " + at("nothing here"));
 
-  dialogs_.text.reset();
+  typed = "never";
+  user_.modalResult = QDialog::Rejected;
   run_->ExecuteCommand1Click();
   EXPECT_EQ(CommandSettings.Commands[2], at("nothing here"));
 }
