@@ -171,7 +171,6 @@ void SimulationRun::beginRun(const QString& deck, QWidget* deckWindow) {
   for (const QPointer<QObject>& object : guarded_)
     object->installEventFilter(this);
   keepRunningState();
-  emit runStarted();
 }
 
 void SimulationRun::endRun() {
@@ -188,7 +187,6 @@ void SimulationRun::endRun() {
   if (userCommand_)
     userCommand_->setEnabled(userCommandEnabled_);
   frame_.UpdateMenu();  // then the items follow the window that is active now
-  emit runEnded();
 }
 
 void SimulationRun::keepRunningState() {

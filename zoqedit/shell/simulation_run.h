@@ -50,10 +50,6 @@ class SimulationRun : public QObject {
   // The user's stop: offers to end ZOQEXE, then ends the wait.
   void stopRun();
 
- signals:
-  void runStarted();
-  void runEnded();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

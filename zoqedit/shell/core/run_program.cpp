@@ -144,11 +144,11 @@ void ProgramRunner::wait(QProcess* process) {
       if (stopRequested_)
         loop.quit();
     });
+    // A program started while another is waited for (a form's link during a run) nests its wait.
+    const QPointer<QProcess> outer = waitedFor_;
     waitedFor_ = process;
-    emit waitStarted();
     loop.exec();
-    waitedFor_.clear();
-    emit waitEnded();
+    waitedFor_ = outer;
   }
   release(process);
 }

@@ -77,8 +77,6 @@ class ProgramRunner : public QObject {
   void endProgram();
 
  signals:
-  void waitStarted();
-  void waitEnded();
   void stopChanged();
 
  private:

@@ -176,6 +176,19 @@ TEST_F(ProgramRunnerTest, EndingTheProgramEndsTheWaitAndThePrograms) {
   EXPECT_FALSE(QFile::exists(out));
 }
 
+TEST_F(ProgramRunnerTest, AProgramStartedDuringAWaitNestsItsWait) {
+  const QString inner = writeFile(path("inner.sh"), "#!/bin/sh\nsleep 0.1\n", true);
+  bool outerWaitedAgain = false;
+  QTimer::singleShot(100, &runner, [&] {
+    EXPECT_TRUE(runner.RunProgramOK({inner, {}}));
+    outerWaitedAgain = runner.isWaiting();
+  });
+  EXPECT_TRUE(runner.RunProgramOK({argumentWriter(path("outer.txt"), "0.6"), {"outer"}}));
+  EXPECT_TRUE(outerWaitedAgain);
+  EXPECT_EQ(readFile(path("outer.txt")), "outer\n");
+  EXPECT_FALSE(runner.isWaiting());
+}
+
 TEST_F(ProgramRunnerTest, AStopRequestedBeforehandStartsTheProgramWithoutWaiting) {
   const QString out = path("after.txt");
   runner.setStopRequested(true);
