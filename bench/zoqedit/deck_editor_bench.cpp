@@ -92,6 +92,7 @@ void BM_DeckEditorOpenColourScroll(benchmark::State& state) {
     window.show();
     window.open(path);
     scrollToEnd(*window.editor());
+    QCoreApplication::processEvents();
     benchmark::DoNotOptimize(window.editor()->document()->blockCount());
   }
 }
@@ -109,6 +110,7 @@ void BM_PlainTextEditSameText(benchmark::State& state) {
     edit.show();
     edit.setPlainText(text);
     scrollToEnd(edit);
+    QCoreApplication::processEvents();
     benchmark::DoNotOptimize(edit.document()->blockCount());
   }
 }

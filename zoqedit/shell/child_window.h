@@ -1,47 +1,60 @@
 #pragma once
-// An MDI child of the main window. Its tag tells its kind; the main window forwards the Edit
-// commands to it by that tag and the settings dialog asks it to convert and recolour.
+// A document or result window inside the main window: it knows its kind and the file it shows.
+// The main window forwards the Edit, Save and close commands to it by its kind; the settings
+// dialog asks it to convert its units and to recolour.
+
+#include "shell/core/window_kind.h"
+
 #include <QPointer>
 #include <QWidget>
-
-#include "shell/core/menu_state.h"
-#include "shell/core/window_kind.h"
 
 namespace zoqedit {
 
 class ChildWindow : public QWidget {
-  Q_OBJECT
- public:
-  explicit ChildWindow(WindowKind kind, QWidget* parent = nullptr) : QWidget(parent), tag_(static_cast<int>(kind)) {}
+    Q_OBJECT
+public:
+    explicit ChildWindow(WindowKind kind, QWidget* parent = nullptr) : QWidget(parent), kind_(kind) {}
 
-  int Tag() const { return tag_; }
-  WindowKind kind() const { return static_cast<WindowKind>(tag_); }
-  void setTag(int tag) { tag_ = tag; }
+    WindowKind kind() const { return kind_; }
+    void setKind(WindowKind kind) { kind_ = kind; }
+    // The kind as the menu rules take it (1000 ... 8000).
+    int Tag() const { return static_cast<int>(kind_); }
 
-  // The file the window shows ("" for a new window).
-  QString FileName;
+    // The file shown, as the opener gave it (it may carry enclosing double quotes).
+    QString fileName() const { return fileName_; }
+    void setFileName(const QString& name) { fileName_ = name; }
 
-  // Whether the window has its text editor (the Undo rule asks the last editor window).
-  virtual bool hasEditor() const { return false; }
-  // An Edit command the main window forwards; kinds that do not take it never get it.
-  virtual void editCommand(EditCommand) {}
-  // Search Again: the find handler when Find was used, then the replace handler when Replace was.
-  virtual void searchAgain(bool /*find*/, bool /*replace*/) {}
-  // The unit system changed in the settings dialog (form pages convert their values).
-  virtual void convertUnits(int /*oldSystem*/, int /*newSystem*/) {}
-  // The deck-text colours or the editor font changed.
-  virtual void colorize() {}
+    // Called when the window becomes the active child.
+    virtual void activated() {}
 
-  // The close question of a window with changed data: true when it may close (saved, or the user
-  // chose to drop the changes). Asked once: a later close does not ask again unless the data changed.
-  virtual bool mayClose() { return true; }
-  // File Save and File Save as, each window in the way its kind requires. False when nothing was
-  // written (cancelled, failed, or a kind that writes nothing).
-  virtual bool saveWindow() { return false; }
-  virtual bool saveWindowAs(const QString& /*fileName*/) { return false; }
+    // The close question of a window with changed data: true when it may close (saved, or the user
+    // chose to drop the changes). Asked once: a later close does not ask again unless the data changed.
+    virtual bool mayClose() { return true; }
 
- private:
-  int tag_;
+    // File Save and File Save as, each window in the way its kind requires. False when nothing was
+    // written (cancelled, failed, or a kind that writes nothing).
+    virtual bool saveWindow() { return false; }
+    virtual bool saveWindowAs(const QString& /*fileName*/) { return false; }
+
+    // The Edit menu's commands; a kind that lacks one does nothing.
+    virtual void undo() {}
+    virtual void cut() {}
+    virtual void copy() {}
+    virtual void paste() {}
+    virtual void showFind() {}
+    virtual void showReplace() {}
+    virtual void searchAgain(bool /*didFind*/, bool /*didReplace*/) {}
+
+    // Whether the window has its text editor (Undo asks the editor window created last).
+    virtual bool hasEditor() const { return false; }
+    // The unit system changed in the settings dialog (form pages convert their values).
+    virtual void convertUnits(int /*oldSystem*/, int /*newSystem*/) {}
+    // The deck-text colours or the editor font changed.
+    virtual void colorize() {}
+
+private:
+    WindowKind kind_;
+    QString fileName_;
 };
 
 // The last activated child; a closed child reads as none.

@@ -76,7 +76,8 @@ DeckEditorWindow::DeckEditorWindow(QWidget* parent) : ChildWindow(WindowKind::De
   colorize();
 }
 
-DeckEditorWindow::~DeckEditorWindow() = default;
+// Closing any editor window forgets the editor window created last (Undo then waits for a new one).
+DeckEditorWindow::~DeckEditorWindow() { EditForm = nullptr; }
 
 bool DeckEditorWindow::open(const QString& fileName) {
   QStringList fileLines;
@@ -85,8 +86,8 @@ bool DeckEditorWindow::open(const QString& fileName) {
     ShowMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
     return false;
   }
-  setTag(int(opensAsDeckWindow(fileName) ? WindowKind::DeckEditor : WindowKind::OtherText));
-  FileName = fileName;
+  setKind(opensAsDeckWindow(fileName) ? WindowKind::DeckEditor : WindowKind::OtherText);
+  setFileName(fileName);
   setWindowTitle(fileName);
   colorize();  // the settings in place before the text comes, so it is coloured once
   editor_->setPlainText(fileLines.join(u'\n'));
@@ -106,10 +107,10 @@ QStringList DeckEditorWindow::lines() const {
 }
 
 bool DeckEditorWindow::save() {
-  const QString path = localPath(FileName);
+  const QString path = localPath(fileName());
   const TextFileResult written = writeTextLines(path, lines());
   if (!written.ok) {
-    ShowMessageBox(QStringLiteral("Could not save ") + FileName + QStringLiteral(": ") + written.error, 0, true);
+    ShowMessageBox(QStringLiteral("Could not save ") + fileName() + QStringLiteral(": ") + written.error, 0, true);
     return false;
   }
   editor_->document()->setModified(false);
@@ -117,7 +118,7 @@ bool DeckEditorWindow::save() {
 }
 
 bool DeckEditorWindow::saveAskingName() {
-  if (FileName.isEmpty()) {
+  if (fileName().isEmpty()) {
     const auto unnamed = unnamedSaveFor(kind(), windowTitle());
     FileDialogRequest request;
     request.title = unnamed->title;
@@ -126,7 +127,7 @@ bool DeckEditorWindow::saveAskingName() {
     request.defaultSuffix = unnamed->defaultExtension;
     const QString chosen = Interaction().saveFileName(this, request);
     if (chosen.isEmpty()) return false;
-    FileName = chosen;
+    setFileName(chosen);
     setWindowTitle(chosen);
   }
   return save();
@@ -184,15 +185,7 @@ void DeckEditorWindow::rememberSearchText(const QString& text) {
 
 void DeckEditorWindow::find() {
   const QString what = findDialog_->findText();
-  const QTextCursor cursor = editor_->textCursor();
-  const TextRange selection = selectionOf(*editor_);
-  const qsizetype from = findStartPosition(selection, cursor.position(), FindStart::AtCaret);
-  const auto hit = findForward(editor_->toPlainText(), what, from, findDialog_->options());
-  if (hit) {
-    selectHit(*editor_, *hit);
-  } else {
-    SoundBeep();
-  }
+  if (!findAndSelect(*editor_, what, findDialog_->options(), FindStart::AtCaret)) SoundBeep();
   rememberSearchText(what);
 }
 
@@ -265,32 +258,12 @@ void DeckEditorWindow::showContextMenu(const QPoint& at) {
   menu.exec(editor_->viewport()->mapToGlobal(at));
 }
 
-void DeckEditorWindow::editCommand(EditCommand command) {
-  switch (command) {
-    case EditCommand::Undo:
-      editor_->undo();
-      break;
-    case EditCommand::Cut:
-      editor_->cut();
-      break;
-    case EditCommand::Copy:
-      editor_->copy();
-      break;
-    case EditCommand::Paste:
-      editor_->paste();
-      break;
-    case EditCommand::Find:
-      findDialog_->show();
-      findDialog_->raise();
-      break;
-    case EditCommand::Replace:
-      replaceDialog_->show();
-      replaceDialog_->raise();
-      break;
-    case EditCommand::SearchAgain:
-      break;
-  }
-}
+void DeckEditorWindow::undo() { editor_->undo(); }
+void DeckEditorWindow::cut() { editor_->cut(); }
+void DeckEditorWindow::copy() { editor_->copy(); }
+void DeckEditorWindow::paste() { editor_->paste(); }
+void DeckEditorWindow::showFind() { findDialog_->present(); }
+void DeckEditorWindow::showReplace() { replaceDialog_->present(); }
 
 void DeckEditorWindow::searchAgain(bool didFind, bool didReplace) {
   if (didFind) find();
@@ -299,7 +272,7 @@ void DeckEditorWindow::searchAgain(bool didFind, bool didReplace) {
 
 bool DeckEditorWindow::mayClose() {
   if (!isModified() || closeAgreed_) return true;
-  const QString name = FileName.isEmpty() ? windowTitle() : FileName;
+  const QString name = fileName().isEmpty() ? windowTitle() : fileName();
   switch (ShowMessageBox(changedFileQuestion(name), 7, false)) {
     case MessageAnswer::Yes:
       return saveAskingName();  // a failed or cancelled save keeps the window
@@ -319,12 +292,12 @@ void DeckEditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool DeckEditorWindow::saveWindowAs(const QString& newName) {
-  const QString oldName = FileName;
+  const QString oldName = fileName();
   const QString oldTitle = windowTitle();
-  FileName = newName;
+  setFileName(newName);
   setWindowTitle(newName);
   if (save()) return true;
-  FileName = oldName;  // nothing was written under the new name
+  setFileName(oldName);  // nothing was written under the new name
   setWindowTitle(oldTitle);
   return false;
 }

@@ -51,7 +51,13 @@ class DeckEditorWindow : public ChildWindow {
   // Takes the settings' font, colours, styles and keywords; recolours only when they changed.
   void colorize() override;
   bool hasEditor() const override { return true; }
-  void editCommand(EditCommand command) override;
+  void activated() override { colorize(); }
+  void undo() override;
+  void cut() override;
+  void copy() override;
+  void paste() override;
+  void showFind() override;
+  void showReplace() override;
   void searchAgain(bool didFind, bool didReplace) override;
   bool mayClose() override;
   bool saveWindow() override { return saveAskingName(); }

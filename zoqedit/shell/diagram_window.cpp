@@ -52,7 +52,7 @@ bool DiagramWindow::loadPicture(const QString& file) {
   }
   picture_ = image;
   source_ = bytes;
-  FileName = file;
+  setFileName(file);
   Image->setPixmap(QPixmap::fromImage(picture_));
   Image->resize(picture_.size());
   setWindowTitle(file);

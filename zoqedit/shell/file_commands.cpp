@@ -11,6 +11,7 @@
 #include "shell/diagram_window.h"
 #include "shell/interaction.h"
 #include "shell/main_window.h"
+#include "shell/startup.h"
 #include "shell/text_viewer_window.h"
 
 #include <QAction>
@@ -60,11 +61,6 @@ FileCommands::FileCommands(ZoqShellForm& frame) : QObject(&frame), frame_(frame)
   connect(item("Log1"), &QAction::triggered, this, &FileCommands::showLog);
   connect(item("Table1"), &QAction::triggered, this, &FileCommands::showTable);
   connect(item("Diagram1"), &QAction::triggered, this, &FileCommands::showDiagram);
-  // An editor recolours when it becomes the active child.
-  connect(&area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
-    if (sub)
-      if (auto* editor = qobject_cast<DeckEditorWindow*>(sub->widget())) editor->colorize();
-  });
 }
 
 FileCommands::~FileCommands() { scratch_.removeAll(); }
@@ -111,7 +107,7 @@ bool FileCommands::openEditor(const QString& file, WindowKind kind) {
     delete editor;
     return false;
   }
-  if (kind == WindowKind::FormSource) editor->setTag(int(kind));
+  if (kind == WindowKind::FormSource) editor->setKind(kind);
   EditForm = editor;
   frame_.addChild(editor);
   return true;
@@ -172,26 +168,26 @@ bool FileCommands::disposeResultWindows(WindowKind kind) {
 
 // ---- the finders -----------------------------------------------------------------------------------
 
+// A result's menu item: its bare caption, disabled, when the file is missing; the caption and the file's
+// name, enabled, when it exists.
+void FileCommands::showResultItem(const char* name, const QString& caption, const QString& found) {
+  setItem(item(name), found.isEmpty() ? caption : caption + u' ' + found, !found.isEmpty());
+}
+
+void FileCommands::findViewerResult(WindowKind kind, const QString& formedName, const char* itemName,
+                                    const QString& caption, bool show) {
+  disposeResultWindows(kind);
+  const QString found = FindFileNoCase(formedName);
+  if (show && !found.isEmpty()) openViewer(found, found, kind);
+  showResultItem(itemName, caption, found);
+}
+
 void FileCommands::findLogFile(const QString& deck, bool show) {
-  disposeResultWindows(WindowKind::Log);
-  const QString log = FindFileNoCase(logFileName(deck));
-  if (log.isEmpty()) {
-    setItem(item("Log1"), QStringLiteral("Log"), false);
-    return;
-  }
-  if (show) openViewer(log, log, WindowKind::Log);
-  setItem(item("Log1"), QStringLiteral("Log ") + log, true);
+  findViewerResult(WindowKind::Log, logFileName(deck), "Log1", QStringLiteral("Log"), show);
 }
 
 void FileCommands::findListingFile(const QString& deck, bool show) {
-  disposeResultWindows(WindowKind::Listing);
-  const QString listing = FindFileNoCase(listingFileName(deck));
-  if (listing.isEmpty()) {
-    setItem(item("Listing1"), QStringLiteral("Listing"), false);
-    return;
-  }
-  if (show) openViewer(listing, listing, WindowKind::Listing);
-  setItem(item("Listing1"), QStringLiteral("Listing ") + listing, true);
+  findViewerResult(WindowKind::Listing, listingFileName(deck), "Listing1", QStringLiteral("Listing"), show);
 }
 
 void FileCommands::findPlotDataFile(const QString& deck, bool show) {
@@ -203,37 +199,33 @@ void FileCommands::findPlotDataFile(const QString& deck, bool show) {
 void FileCommands::findTableFile(const QString& deck, bool show) {
   disposeResultWindows(WindowKind::Table);
   const QString table = FindFileNoCase(tableFileName(deck));
-  if (table.isEmpty()) {
-    setItem(item("Table1"), QStringLiteral("Table"), false);
-    return;
-  }
-  if (show && openTableWindow) addWindow(openTableWindow(table));
-  setItem(item("Table1"), QStringLiteral("Table ") + table, true);
+  if (show && !table.isEmpty() && openTableWindow) addWindow(openTableWindow(table));
+  showResultItem("Table1", QStringLiteral("Table"), table);
 }
 
 void FileCommands::findDiagramFile(const QString& deck) {
   disposeResultWindows(WindowKind::Diagram);
   const QString picture = zoqedit::findDiagramFile(deck);
-  if (picture.isEmpty()) {
-    setItem(item("Diagram1"), QStringLiteral("Diagram"), false);
-    return;
-  }
+  if (!picture.isEmpty()) openDiagram(picture);
+  showResultItem("Diagram1", QStringLiteral("Diagram"), picture);
+}
+
+void FileCommands::openDiagram(const QString& picture) {
   auto* diagram = new DiagramWindow;
   if (!diagram->loadPicture(picture)) {
     ShowMessageBox(picture + QStringLiteral(": ") + diagram->lastError(), 0, true);
     delete diagram;
-  } else {
-    diagram->FileName = picture;
-    diagram->setWindowTitle(picture);
-    QMdiSubWindow* sub = frame_.addChild(diagram);
-    // A picture smaller than the frame gets a window of its own size, two pixels to spare.
-    const QSize frameSize = sub->size() - diagram->size();
-    const QSize fitted = diagram->picture().size() + QSize(2, 2);
-    const QSize room = area_.viewport()->size();
-    sub->resize(fitted.width() < room.width() ? fitted.width() + frameSize.width() : sub->width(),
-                fitted.height() < room.height() ? fitted.height() + frameSize.height() : sub->height());
+    return;
   }
-  setItem(item("Diagram1"), QStringLiteral("Diagram ") + picture, true);
+  diagram->setFileName(picture);
+  diagram->setWindowTitle(picture);
+  QMdiSubWindow* sub = frame_.addChild(diagram);
+  // A picture smaller than the frame gets a window of its own size, two pixels to spare.
+  const QSize frameSize = sub->size() - diagram->size();
+  const QSize fitted = diagram->picture().size() + QSize(2, 2);
+  const QSize room = area_.viewport()->size();
+  sub->resize(fitted.width() < room.width() ? fitted.width() + frameSize.width() : sub->width(),
+              fitted.height() < room.height() ? fitted.height() + frameSize.height() : sub->height());
 }
 
 void FileCommands::addOutputItem(const QString& caption, const QString& path, bool show) {
@@ -375,9 +367,34 @@ void FileCommands::openWithDialog() {
   request.title = QStringLiteral("Open");
   if (ZOQSEDMode) request.defaultSuffix = QStringLiteral("ZQD");
   const QString chosen = Interaction().openFileName(&frame_, request);
-  if (!chosen.isEmpty()) {
+  if (chosen.isEmpty()) {
+    // cancelled
+  } else if (ExtensionKey(chosen) == QLatin1String(".IDX") && ShowProjectIndexDialog) {
+    ShowProjectIndexDialog(&frame_, chosen);
+  } else {
     if (!frame_.ZOQFileName.isEmpty()) scratch_.remove(ScratchDecks::scratchPathFor(frame_.ZOQFileName));
-    readFile(chosen);
+    if (!ZOQSEDMode && ExtensionKey(chosen) == QLatin1String(".ZQD"))
+      editZoqsed(chosen, false);
+    else
+      readFile(chosen);
+  }
+  frame_.UpdateMenu();
+}
+
+void FileCommands::editZoqsed(const QString& fileName, bool force) {
+  if (fileName.isEmpty()) {
+    frame_.UpdateMenu();
+    return;
+  }
+  AssignedFiles.clear();
+  const bool marked = ExtensionKey(fileName) == QLatin1String(".ZQD") ||
+                      linesAreZoqsedMarked(readFirstLines(localPath(fileName), kMarkerLinesLooked));
+  if ((marked || force) && disposeResultWindows(WindowKind::DeckEditor)) {
+    EditSourceMode = true;
+    frame_.fileNameList().add(fileName);
+    frame_.FixFileNameList();
+    WaitCursor wait;
+    if (openDeckFamily(fileName, true, true)) SourceSaved = true;
   }
   frame_.UpdateMenu();
 }
@@ -396,9 +413,15 @@ void FileCommands::openRecentFile(int index) {
     return;
   }
   QDir::setCurrent(FolderPart(FindFileNoCase(UnquoteFileName(name))));
-  readFile(name);
-  // A plain file leaves no scratch copy of ours in its folder.
-  if (ExtensionKey(name) != QLatin1String(".ZQD")) scratch_.remove(ScratchDecks::scratchPathFor(name));
+  if (!ZOQSEDMode && ExtensionKey(name) == QLatin1String(".ZQD")) {
+    editZoqsed(name, false);
+  } else if (!ZOQSEDMode && linesMarkZoqsedDeck(readFirstLines(localPath(name), kMarkerLinesLooked))) {
+    editZoqsed(name, true);
+  } else {
+    readFile(name);
+    // A plain file leaves no scratch copy of ours in its folder.
+    if (ExtensionKey(name) != QLatin1String(".ZQD")) scratch_.remove(ScratchDecks::scratchPathFor(name));
+  }
   frame_.UpdateMenu();
 }
 
@@ -427,7 +450,7 @@ void FileCommands::showDiagram() {
 void FileCommands::showInput() {
   const QString deck = frame_.ZOQFileName;
   for (ChildWindow* child : childWindows()) {
-    if (isDeckWindow(child->kind()) && child->FileName == deck) {
+    if (isDeckWindow(child->kind()) && child->fileName() == deck) {
       area_.setActiveSubWindow(subWindowOf(child));
       frame_.UpdateMenu();
       return;
@@ -450,7 +473,7 @@ void FileCommands::saveAll() {
   for (ChildWindow* child : childWindows()) {
     const bool saved = child->saveWindow();
     // The scratch copy follows the saved source of a ZOQSED deck.
-    if (saved && child->kind() == WindowKind::FormSource) scratch_.copyFrom(child->FileName);
+    if (saved && child->kind() == WindowKind::FormSource) scratch_.copyFrom(child->fileName());
   }
   frame_.UpdateMenu();
 }
@@ -463,7 +486,7 @@ void FileCommands::saveActiveAs() {
   switch (kind) {
     case WindowKind::DeckEditor:
     case WindowKind::OtherText:
-      proposed = child->FileName;
+      proposed = child->fileName();
       break;
     case WindowKind::FormPage:
     case WindowKind::FormSource:

@@ -34,6 +34,8 @@ class FileCommands : public QObject {
   // Opens a file in the window of its kind, with the results of a deck (ReadaFile). False when the
   // file was refused (markup-run mode and not a ZOQSED deck).
   bool readFile(const QString& fileName);
+  // Opens a ZOQSED deck on its source view (with force, whatever its extension and marker says).
+  void editZoqsed(const QString& fileName, bool force);
   // File Open: asks the windows with changed data, then the open dialog.
   void openWithDialog();
   // A recent-file item; a file that has gone is reported and dropped from the list.
@@ -71,6 +73,10 @@ class FileCommands : public QObject {
 
  private:
   void openViewer(const QString& path, const QString& caption, WindowKind kind);
+  void openDiagram(const QString& picture);
+  void showResultItem(const char* name, const QString& caption, const QString& found);
+  void findViewerResult(WindowKind kind, const QString& formedName, const char* itemName, const QString& caption,
+                        bool show);
   void openOutputItem(QAction* item);
   void addOutputItem(const QString& caption, const QString& path, bool show);
   bool openDeckFamily(const QString& deck, bool zoqsed, bool sourceView);

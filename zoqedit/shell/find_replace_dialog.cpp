@@ -43,6 +43,12 @@ FindReplaceDialog::FindReplaceDialog(Mode mode, QWidget* parent) : QDialog(paren
   layout->addWidget(buttons);
 }
 
+void FindReplaceDialog::present() {
+  show();
+  raise();
+  activateWindow();
+}
+
 QString FindReplaceDialog::findText() const { return findEdit_->text(); }
 void FindReplaceDialog::setFindText(const QString& text) { findEdit_->setText(text); }
 QString FindReplaceDialog::replaceText() const { return replaceEdit_ ? replaceEdit_->text() : QString(); }

@@ -18,6 +18,9 @@ class FindReplaceDialog : public QDialog {
   enum class Mode { Find, Replace };
   explicit FindReplaceDialog(Mode mode, QWidget* parent = nullptr);
 
+  // Shows the dialog in front, without waiting for it.
+  void present();
+
   QString findText() const;
   void setFindText(const QString& text);
   QString replaceText() const;

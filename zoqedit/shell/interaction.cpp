@@ -12,7 +12,7 @@ UserInteraction* installed = nullptr;
 
 QMessageBox::StandardButton standardButton(MessageAnswer a) {
   switch (a) {
-    case MessageAnswer::OK: return QMessageBox::Ok;
+    case MessageAnswer::Ok: return QMessageBox::Ok;
     case MessageAnswer::Cancel: return QMessageBox::Cancel;
     case MessageAnswer::Yes: return QMessageBox::Yes;
     case MessageAnswer::No: return QMessageBox::No;
@@ -22,7 +22,7 @@ QMessageBox::StandardButton standardButton(MessageAnswer a) {
 
 MessageAnswer answerOf(int button) {
   switch (button) {
-    case QMessageBox::Ok: return MessageAnswer::OK;
+    case QMessageBox::Ok: return MessageAnswer::Ok;
     case QMessageBox::Cancel: return MessageAnswer::Cancel;
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
@@ -102,5 +102,7 @@ MessageAnswer ShowMessageBox(const QString& Msg, int Kind, bool Beep) {
 }
 
 void SoundBeep() { Interaction().beep(); }
+
+bool CtrlKeyDown() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }
 
 }  // namespace zoqedit

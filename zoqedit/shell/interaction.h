@@ -56,4 +56,7 @@ void SetInteraction(UserInteraction* interaction);
 MessageAnswer ShowMessageBox(const QString& Msg, int Kind, bool Beep);
 void SoundBeep();
 
+// True while the Ctrl key is held down.
+bool CtrlKeyDown();
+
 }  // namespace zoqedit

@@ -248,7 +248,10 @@ QList<ChildWindow*> ZoqShellForm::childWindows() const {
 
 void ZoqShellForm::childActivated(QMdiSubWindow* window) {
   if (window)
-    if (auto* child = qobject_cast<ChildWindow*>(window->widget())) ActiveChild = child;
+    if (auto* child = qobject_cast<ChildWindow*>(window->widget())) {
+      ActiveChild = child;
+      child->activated();
+    }
   UpdateMenu();
 }
 
@@ -302,8 +305,8 @@ void ZoqShellForm::forwardEdit(EditCommand command) {
   const int tag = ActiveChild ? ActiveChild->Tag() : 0;
   if (command == EditCommand::Undo) {
     // Undo works on the source page when it is active and, independently, on the last editor window.
-    if (tag == static_cast<int>(WindowKind::FormSource) && ActiveChild) ActiveChild->editCommand(command);
-    if (EditForm && EditForm->hasEditor()) EditForm->editCommand(command);
+    if (tag == static_cast<int>(WindowKind::FormSource) && ActiveChild) ActiveChild->undo();
+    if (EditForm && EditForm->hasEditor()) EditForm->undo();
     UpdateMenu();
     return;
   }
@@ -311,9 +314,21 @@ void ZoqShellForm::forwardEdit(EditCommand command) {
     if (command == EditCommand::SearchAgain)
       ActiveChild->searchAgain(DidFind, DidReplace);
     else
-      ActiveChild->editCommand(command);
+      runEditCommand(*ActiveChild, command);
   }
   UpdateMenu();
+}
+
+void ZoqShellForm::runEditCommand(ChildWindow& child, EditCommand command) {
+  switch (command) {
+    case EditCommand::Undo: child.undo(); break;
+    case EditCommand::Cut: child.cut(); break;
+    case EditCommand::Copy: child.copy(); break;
+    case EditCommand::Paste: child.paste(); break;
+    case EditCommand::Find: child.showFind(); break;
+    case EditCommand::Replace: child.showReplace(); break;
+    case EditCommand::SearchAgain: break;
+  }
 }
 
 void ZoqShellForm::rebuildWindowList() {

@@ -73,6 +73,7 @@ class ZoqShellForm : public QMainWindow {
   QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
   void connectCommands();
   void forwardEdit(EditCommand command);
+  static void runEditCommand(ChildWindow& child, EditCommand command);
   void rebuildWindowList();
   void childActivated(QMdiSubWindow* window);
   void applyMenuState(const MenuState& state);

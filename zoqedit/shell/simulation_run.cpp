@@ -44,7 +44,7 @@ class SimulationRun::Steps : public CalculateHost {
       return target;
     window_ = active;
     target.kind = active->kind();
-    target.deck = active->FileName;
+    target.deck = active->fileName();
     deck_ = UnquoteFileName(target.deck);
     // Until the form windows exist, a ZOQSED deck is edited as the text of its source page.
     if (auto* editor = qobject_cast<DeckEditorWindow*>(active)) {
@@ -66,14 +66,14 @@ class SimulationRun::Steps : public CalculateHost {
     if (!editor || !editor->saveAskingName())
       return false;
     if (editor->kind() == WindowKind::FormSource) {
-      run_.frame_.files().scratchDecks().copyFrom(editor->FileName);
+      run_.frame_.files().scratchDecks().copyFrom(editor->fileName());
       SourceSaved = true;
     }
     return true;
   }
   void restoreSavedDeck() override {
     if (window_)
-      run_.frame_.files().scratchDecks().restoreTo(window_->FileName);
+      run_.frame_.files().scratchDecks().restoreTo(window_->fileName());
   }
   void refuse(const QString& message) override { ShowMessageBox(message, 1, true); }
   QString chooseZoqmixFolder(const QString& start) override {

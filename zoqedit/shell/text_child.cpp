@@ -16,15 +16,10 @@ TextChild::TextChild(WindowKind kind, QWidget* parent) : ChildWindow(kind, paren
   colorize();
 }
 
-void TextChild::editCommand(EditCommand command) {
-  switch (command) {
-    case EditCommand::Undo: editor_->undo(); break;
-    case EditCommand::Cut: editor_->cut(); break;
-    case EditCommand::Copy: editor_->copy(); break;
-    case EditCommand::Paste: editor_->paste(); break;
-    default: break;
-  }
-}
+void TextChild::undo() { editor_->undo(); }
+void TextChild::cut() { editor_->cut(); }
+void TextChild::copy() { editor_->copy(); }
+void TextChild::paste() { editor_->paste(); }
 
 void TextChild::colorize() {
   QFont font(EditorFontName(GeneralSettings.FontIndex));

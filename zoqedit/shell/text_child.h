@@ -14,7 +14,10 @@ class TextChild : public ChildWindow {
   QPlainTextEdit* editor() const { return editor_; }
 
   bool hasEditor() const override { return editor_ != nullptr; }
-  void editCommand(EditCommand command) override;
+  void undo() override;
+  void cut() override;
+  void copy() override;
+  void paste() override;
   void colorize() override;
 
  private:

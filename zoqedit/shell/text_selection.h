@@ -22,4 +22,13 @@ inline void selectHit(QPlainTextEdit& edit, TextRange hit) {
   edit.setFocus();
 }
 
+// Finds what from where a find starts and selects the hit; false when there is none (the selection stays).
+inline bool findAndSelect(QPlainTextEdit& edit, const QString& what, SearchOptions options,
+                          FindStart whenNothingSelected) {
+  const qsizetype from = findStartPosition(selectionOf(edit), edit.textCursor().position(), whenNothingSelected);
+  const auto hit = findForward(edit.toPlainText(), what, from, options);
+  if (hit) selectHit(edit, *hit);
+  return hit.has_value();
+}
+
 }  // namespace zoqedit

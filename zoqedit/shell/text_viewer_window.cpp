@@ -40,23 +40,14 @@ bool TextViewerWindow::load(const QString& fileName) {
     ShowMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
     return false;
   }
-  FileName = fileName;
+  setFileName(fileName);
   setWindowTitle(fileName);
   viewer_->setPlainText(lines.join(u'\n'));
   return true;
 }
 
 void TextViewerWindow::find() {
-  const QString what = findDialog_->findText();
-  const QTextCursor cursor = viewer_->textCursor();
-  const TextRange selection = selectionOf(*viewer_);
-  const qsizetype from = findStartPosition(selection, cursor.position(), FindStart::AtTop);
-  const auto hit = findForward(viewer_->toPlainText(), what, from, findDialog_->options());
-  if (hit) {
-    selectHit(*viewer_, *hit);
-  } else {
-    SoundBeep();
-  }
+  if (!findAndSelect(*viewer_, findDialog_->findText(), findDialog_->options(), FindStart::AtTop)) SoundBeep();
 }
 
 void TextViewerWindow::colorize() {
@@ -64,14 +55,8 @@ void TextViewerWindow::colorize() {
   if (viewer_->font() != font) viewer_->setFont(font);
 }
 
-void TextViewerWindow::editCommand(EditCommand command) {
-  if (command == EditCommand::Copy) {
-    viewer_->copy();
-  } else if (command == EditCommand::Find) {
-    findDialog_->show();
-    findDialog_->raise();
-  }
-}
+void TextViewerWindow::copy() { viewer_->copy(); }
+void TextViewerWindow::showFind() { findDialog_->present(); }
 
 void TextViewerWindow::searchAgain(bool, bool) { find(); }
 

@@ -26,7 +26,8 @@ class TextViewerWindow : public ChildWindow {
 
   // A font changed in the settings shows at once.
   void colorize() override;
-  void editCommand(EditCommand command) override;
+  void copy() override;
+  void showFind() override;
   void searchAgain(bool didFind, bool didReplace) override;
 
  protected:

@@ -12,6 +12,12 @@ bool linesMarkZoqsedDeck(const QStringList& firstLines) {
   return false;
 }
 
+bool linesAreZoqsedMarked(const QStringList& firstLines) {
+  for (int i = 0; i < firstLines.size() && i < kMarkerLinesLooked; ++i)
+    if (firstLines[i].compare(QLatin1String("*ZOQSED"), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 OpenDecision decideOpen(const QString& path, const QStringList& firstLines, bool markupRunMode) {
   const QString ext = ExtensionKey(path);
   OpenDecision decision;

@@ -12,6 +12,8 @@ bool holdsZoqsedMarker(const QString& line);
 // Only the first five lines of a file are looked at.
 constexpr int kMarkerLinesLooked = 5;
 bool linesMarkZoqsedDeck(const QStringList& firstLines);
+// The switch to a deck's source view is stricter: a line must be the marker and nothing else.
+bool linesAreZoqsedMarked(const QStringList& firstLines);
 
 // What ReadaFile does with a file.
 enum class OpenAs {

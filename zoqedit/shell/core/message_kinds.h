@@ -6,7 +6,7 @@ namespace zoqedit {
 
 enum class MessageIcon { Error, Information, Warning };
 // The pressed button, as the dialogs return it; None when no dialog was shown.
-enum class MessageAnswer { None, OK, Cancel, Yes, No };
+enum class MessageAnswer { None, Ok, Cancel, Yes, No };
 
 struct MessageKind {
   bool valid = false;

@@ -7,22 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
+#include "../test_support.h"
 
 namespace zoqedit {
 namespace {
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using test_support::readBytes;
+using test_support::writeBytes;
 
 struct SplitCase {
   const char* bytes;

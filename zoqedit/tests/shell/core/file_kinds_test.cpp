@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
+#include "../test_support.h"
 
 namespace zoqedit {
 namespace {
@@ -59,6 +59,13 @@ TEST(DecideOpen, ByExtensionAndMarkerLine) {
     EXPECT_EQ(d.sourceView, c.sourceView) << c.name;
     EXPECT_EQ(d.askToRename, c.askToRename) << c.name;
   }
+}
+
+TEST(ZoqsedMarker, SourceViewSwitchWantsTheWholeLine) {
+  EXPECT_TRUE(linesAreZoqsedMarked({"VERSION 16", "*zoqsed"}));
+  EXPECT_FALSE(linesAreZoqsedMarked({"*ZOQSED form"}));
+  EXPECT_TRUE(linesMarkZoqsedDeck({"*ZOQSED form"}));
+  EXPECT_FALSE(linesAreZoqsedMarked({"1", "2", "3", "4", "5", "*ZOQSED"}));
 }
 
 TEST(DecideOpen, Messages) {

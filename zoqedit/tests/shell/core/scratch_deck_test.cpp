@@ -6,21 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "../qt_print.h"
+#include "../test_support.h"
 
 namespace zoqedit {
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
-
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test_support::readBytes;
+using test_support::writeBytes;
 
 class Scratch : public testing::Test {
  protected:

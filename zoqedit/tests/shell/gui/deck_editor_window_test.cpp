@@ -1,7 +1,7 @@
 #include "shell/deck_editor_window.h"
 
 #include "shell/find_replace_dialog.h"
-#include "../qt_print.h"
+#include "../test_support.h"
 #include "fake_interaction.h"
 #include "shell/core/settings.h"
 
@@ -20,23 +20,10 @@
 namespace zoqedit {
 namespace {
 
+using test_support::readBytes;
+using test_support::writeBytes;
+
 using zoqedit::testing::FakeInteraction;
-
-bool isKind(const MessageKind& shown, int kind) {
-  const MessageKind expected = MessageKindFor(kind);
-  return shown.icon == expected.icon && shown.buttons == expected.buttons;
-}
-
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
 
 class DeckEditor : public ::testing::Test {
  protected:
@@ -139,12 +126,12 @@ TEST_F(DeckEditor, FailedSaveIsReportedAndKeepsTheWindowModified) {
   EXPECT_FALSE(window->save());
   EXPECT_TRUE(window->isModified());
   ASSERT_EQ(user_.messages.size(), 1u);
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 0));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 0));
 
   // Save as to an unwritable name keeps the old name too.
   EXPECT_FALSE(window->saveWindowAs(dir_.filePath("deck.dck")));
   EXPECT_FALSE(window->saveWindowAs(dir_.filePath("no/folder/x.dck")));
-  EXPECT_EQ(window->FileName, deck_);
+  EXPECT_EQ(window->fileName(), deck_);
   EXPECT_TRUE(window->isModified());
 }
 
@@ -168,7 +155,7 @@ TEST_F(DeckEditor, CloseQuestionOfAChangedWindow) {
     EXPECT_EQ(window->close(), c.closes);
     ASSERT_EQ(user_.messages.size(), 1u);
     EXPECT_EQ(user_.messages[0].text, deck_ + " has been changed.  Save it?");
-    EXPECT_TRUE(isKind(user_.messages[0].kind, 7));
+    EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 7));
     EXPECT_EQ(readBytes(deck_) == "xUNIT 1\r\n", c.written);
     user_.messages.clear();
   }

@@ -3,7 +3,7 @@
 #include "shell/core/program_state.h"
 #include "shell/deck_editor_window.h"
 #include "shell/text_viewer_window.h"
-#include "../qt_print.h"
+#include "../test_support.h"
 #include "fake_interaction.h"
 #include "shell/core/settings_file.h"
 #include "shell/main_window.h"
@@ -26,23 +26,10 @@
 namespace zoqedit {
 namespace {
 
+using test_support::readBytes;
+using test_support::writeBytes;
+
 using zoqedit::testing::FakeInteraction;
-
-bool isKind(const MessageKind& shown, int kind) {
-  const MessageKind expected = MessageKindFor(kind);
-  return shown.icon == expected.icon && shown.buttons == expected.buttons;
-}
-
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  file.write(bytes);
-}
 
 // A main window over a program folder of its own, with a settings file.
 class FileCommandsTest : public ::testing::Test {
@@ -103,7 +90,7 @@ TEST_F(FileCommandsTest, DeckOpensWithItsResultsInTheWindowsMenu) {
   files().readFile(deck_);
 
   EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::Diagram, WindowKind::DeckEditor}));
-  EXPECT_EQ(files().childWindows().back()->FileName, deck_);
+  EXPECT_EQ(files().childWindows().back()->fileName(), deck_);
   EXPECT_EQ(files().childWindows().back()->Tag(), 1000);
   EXPECT_EQ(item("Input1")->text(), "Input " + deck_);
   EXPECT_TRUE(item("Input1")->isEnabled());
@@ -200,7 +187,7 @@ TEST_F(FileCommandsTest, RefreshingAsksAboutAChangedDeck) {
   files().readFile(other);
   EXPECT_EQ(readBytes(deck_), QByteArray("xVERSION 16\r\nASSIGN ***.res 12\r\nEND\r\n"));
   EXPECT_EQ(files().childWindows().size(), 1);
-  EXPECT_EQ(files().childWindows().front()->FileName, other);
+  EXPECT_EQ(files().childWindows().front()->fileName(), other);
 }
 
 TEST_F(FileCommandsTest, OpenOutputViewersStayOpenAcrossARefresh) {
@@ -220,7 +207,7 @@ TEST_F(FileCommandsTest, GoneOutputFileIsReported) {
   outputMenu()->actions().front()->trigger();
   ASSERT_EQ(user_.messages.size(), 1u);
   EXPECT_EQ(user_.messages[0].text, "deck.out no longer exists");
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 2));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 2));
   EXPECT_EQ(user_.beeps, 1);
   EXPECT_EQ(outputMenu()->actions().size(), 2);  // the item stays
 }
@@ -242,7 +229,7 @@ TEST_F(FileCommandsTest, DeletedRecentFileIsReportedAndDropped) {
   files().openRecentFile(0);
   ASSERT_EQ(user_.messages.size(), 1u);
   EXPECT_EQ(user_.messages[0].text, deck_ + " no longer exists");
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 2));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 2));
   EXPECT_EQ(user_.beeps, 0);
   EXPECT_TRUE(recent().isEmpty());
 }
@@ -251,10 +238,39 @@ TEST_F(FileCommandsTest, MarkedDeckAsksForRenameAndOpensAsZoqsedSource) {
   writeBytes(deck_, "VERSION 16\r\n*ZOQSED\r\nEND\r\n");
   files().readFile(deck_);
   ASSERT_EQ(user_.messages.size(), 1u);
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 1));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 1));
   EXPECT_TRUE(user_.messages[0].text.startsWith("File " + deck_ + " contains a *ZOQSED comment line"));
   EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::FormSource}));
   EXPECT_TRUE(QFile::exists(at("~temp.zqd")));
+}
+
+TEST_F(FileCommandsTest, ZoqsedDecksFromTheOpenDialogAndRecentItemsOpenOnTheirSource) {
+  const QString form = at("form.ZQD");
+  writeBytes(form, "*ZOQSED\r\nEND\r\n");
+  user_.nextFile = form;
+  files().openWithDialog();
+  EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::FormSource}));
+  EXPECT_TRUE(QFile::exists(at("~temp.zqd")));
+  EXPECT_TRUE(EditSourceMode);
+
+  // A marked deck of another extension, from the recent list: no rename message on this way.
+  writeBytes(deck_, "VERSION 16\r\n* *ZOQSED deck\r\n");
+  shell_->fileNameList().add(deck_);
+  files().openRecentFile(int(recent().indexOf(deck_)));
+  EXPECT_TRUE(user_.messages.empty());
+  EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::FormSource}));
+  EXPECT_EQ(files().childWindows().front()->fileName(), deck_);
+}
+
+TEST_F(FileCommandsTest, IndexFileFromTheOpenDialogGoesToTheProjectIndex) {
+  QStringList shown;
+  ShowProjectIndexDialog = [&](QWidget*, const QString& index) { shown << index; };
+  writeBytes(at("project.idx"), "form.zqd\r\n");
+  user_.nextFile = at("project.idx");
+  files().openWithDialog();
+  ShowProjectIndexDialog = nullptr;
+  EXPECT_EQ(shown, QStringList({at("project.idx")}));
+  EXPECT_TRUE(files().childWindows().isEmpty());
 }
 
 TEST_F(FileCommandsTest, MarkupRunModeRefusesOtherFilesAndGoesOn) {
@@ -262,7 +278,7 @@ TEST_F(FileCommandsTest, MarkupRunModeRefusesOtherFilesAndGoesOn) {
   files().readFile(deck_);
   ASSERT_EQ(user_.messages.size(), 1u);
   EXPECT_EQ(user_.messages[0].text, deck_ + " is not a ZOQSED file.");
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 0));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 0));
   EXPECT_TRUE(files().childWindows().isEmpty());
 }
 
@@ -293,7 +309,7 @@ TEST_F(FileCommandsTest, OpenDialogAsksChangedWindowsFirst) {
   EXPECT_EQ(user_.openRequests[0].selectedFilter, "ZOQSED files (*.[Zz][Qq][Dd])");
   EXPECT_EQ(user_.openRequests[0].filter.split(";;").size(), 9);
   EXPECT_EQ(user_.messages.size(), 2u);
-  EXPECT_EQ(files().childWindows().front()->FileName, other);
+  EXPECT_EQ(files().childWindows().front()->fileName(), other);
 }
 
 TEST_F(FileCommandsTest, SaveWritesEveryEditorAndAsksNamesOfNewOnes) {
@@ -325,7 +341,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheActiveEditorUnderTheNewName) {
   EXPECT_EQ(user_.saveRequests[0].selectedFilter, "");  // index 10 lies past the nine filters
   EXPECT_EQ(user_.saveRequests[0].defaultSuffix, "TXT");
   EXPECT_EQ(readBytes(at("notes2.txt")), QByteArray("a\r\n"));
-  EXPECT_EQ(files().childWindows().front()->FileName, at("notes2.txt"));
+  EXPECT_EQ(files().childWindows().front()->fileName(), at("notes2.txt"));
   EXPECT_EQ(item("Input1")->text(), "Input " + at("notes2.txt"));
 
   // A viewer shows the dialog but writes nothing.

@@ -25,8 +25,8 @@ TEST(ShowMessageBox, KindsGiveTheirTypeAndButtons) {
     I icon;
     std::vector<A> buttons;
   } cases[] = {
-      {0, I::Error, {A::OK}},           {1, I::Information, {A::OK}},         {2, I::Warning, {A::OK, A::Cancel}},
-      {3, I::Error, {A::Yes, A::No}},   {4, I::Error, {A::OK}},               {5, I::Warning, {A::Yes, A::No}},
+      {0, I::Error, {A::Ok}},           {1, I::Information, {A::Ok}},         {2, I::Warning, {A::Ok, A::Cancel}},
+      {3, I::Error, {A::Yes, A::No}},   {4, I::Error, {A::Ok}},               {5, I::Warning, {A::Yes, A::No}},
       {6, I::Warning, {A::Yes, A::No}}, {7, I::Warning, {A::Yes, A::No, A::Cancel}},
   };
   FakeInteraction user;

@@ -227,7 +227,12 @@ namespace {
 class RecordingChild : public ChildWindow {
  public:
   explicit RecordingChild(WindowKind kind) : ChildWindow(kind) {}
-  void editCommand(EditCommand c) override { commands.push_back(c); }
+  void undo() override { commands.push_back(EditCommand::Undo); }
+  void cut() override { commands.push_back(EditCommand::Cut); }
+  void copy() override { commands.push_back(EditCommand::Copy); }
+  void paste() override { commands.push_back(EditCommand::Paste); }
+  void showFind() override { commands.push_back(EditCommand::Find); }
+  void showReplace() override { commands.push_back(EditCommand::Replace); }
   void searchAgain(bool find, bool replace) override { searches.push_back({find, replace}); }
   bool hasEditor() const override { return true; }
   std::vector<EditCommand> commands;

@@ -1,7 +1,7 @@
 #include "shell/text_viewer_window.h"
 
 #include "shell/find_replace_dialog.h"
-#include "../qt_print.h"
+#include "../test_support.h"
 #include "fake_interaction.h"
 
 #include <QFile>
