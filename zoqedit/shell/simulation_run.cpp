@@ -204,6 +204,8 @@ void SimulationRun::keepRunningState() {
 bool SimulationRun::eventFilter(QObject* watched, QEvent* event) {
   if (running_ && event->type() == QEvent::Close) {
     event->ignore();
+    if (watched == &frame_)
+      ShellClosing = false;  // Exit was refused, as when a window with changes says no
     ShowMessageBox(WaitForRunMessage(runningDeck_), 1, true);
     return true;
   }

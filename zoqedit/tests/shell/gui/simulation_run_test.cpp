@@ -288,7 +288,7 @@ TEST_F(SimulationRunTest, DuringASlowRunTheWindowsRespondAndStopEndsTheRunner) {
     item("RunTable1")->setEnabled(true);  // as the menu rules would for a table window
     runTableDuring = item("RunTable1")->isEnabled();
     deckFrame->close();
-    shell_->close();
+    item("Exit1")->trigger();
     ticksBeforeStop = ticks;
     user_.answers = {MessageAnswer::Yes};
     item("Calculate1")->trigger();  // F8 while the run waits
@@ -304,6 +304,7 @@ TEST_F(SimulationRunTest, DuringASlowRunTheWindowsRespondAndStopEndsTheRunner) {
   EXPECT_FALSE(runTableDuring);
   EXPECT_EQ(files().childWindows().size(), 1);  // the deck window refused to close
   EXPECT_TRUE(shell_->isVisible());
+  EXPECT_FALSE(ShellClosing);
   ASSERT_EQ(user_.messages.size(), 3);
   EXPECT_EQ(user_.messages[0].text, WaitForRunMessage(deck_));
   EXPECT_EQ(user_.messages[2].text, EndZoqexeQuestion(deck_));
