@@ -6,6 +6,7 @@
 #include "shell/deck_editor_window.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
+#include "shell/startup.h"
 #include "shell/text_viewer_window.h"
 #include "fake_interaction.h"
 
@@ -369,6 +370,26 @@ TEST_F(SimulationRunTest, TheUserCommandStartsWhatWasTypedAndKeepsIt) {
   user_.modalResult = QDialog::Rejected;
   run_->ExecuteCommand1Click();
   EXPECT_EQ(CommandSettings.Commands[2], at("nothing here"));
+}
+
+// The program as "./zoq run" starts it: the built executable with its default settings, on a deck named
+// by the command line; F8 then runs the deck through the runner beside the executable.
+TEST(StartedOnADeck, F8RunsItWithTheRunnerBesideTheProgram) {
+  QTemporaryDir dir;
+  const QString deck = dir.filePath("daily_window_mean.dck");
+  ASSERT_TRUE(QFile::copy(kExampleDeck, deck));
+  FakeInteraction user;
+  const QString startFolder = QDir::currentPath();  // the frame makes the program folder current
+  auto program = StartZoqEdit(QStringLiteral(ZOQ_BINARY_DIR "/bin/ZoqEdit"), deck);
+  ASSERT_TRUE(program);
+  program->shell->DoFileNameList = false;  // the build's program folder keeps no list of test files
+  ASSERT_TRUE(program->shell->item("Calculate1")->isEnabled());
+  program->shell->item("Calculate1")->trigger();
+  EXPECT_EQ(program->shell->item("Listing1")->text(), "Listing " + dir.filePath("daily_window_mean.LST"));
+  EXPECT_TRUE(readBytes(dir.filePath("daily_window_mean.log")).contains("Exit status: 0"));
+  EXPECT_TRUE(user.messages.empty());
+  program.reset();
+  QDir::setCurrent(startFolder);
 }
 
 }  // namespace
