@@ -85,6 +85,10 @@ class SimulationRun::Steps : public CalculateHost {
     return run_.runner_.RunProgramOK(command);
   }
   void loadResults(const QString& deck) override {
+    // Another deck opened during the run has replaced the deck's window: the Windows menu is now
+    // that deck's, and the run's results stay out of it.
+    if (!window_)
+      return;
     FileCommands& files = run_.frame_.files();
     files.findListingFile(deck, false);
     files.findLogFile(deck, false);

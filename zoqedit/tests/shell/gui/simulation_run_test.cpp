@@ -340,6 +340,19 @@ TEST_F(SimulationRunTest, AStopThatLeavesTheRunnerEndsOnlyTheWait) {
   EXPECT_GE(clock.elapsed(), 1000);
 }
 
+TEST_F(SimulationRunTest, ADeckOpenedDuringTheRunKeepsTheWindowsMenuForItself) {
+  PathSettings.ZOQMIXFolder = fakeRunnerFolder("0.5");
+  writeBytes(at("daily_window_mean.LST"), "an earlier listing\r\n");
+  openDeck(deck_);
+  const QString other = at("other.dck");
+  writeBytes(other, "VERSION 17\r\nEND\r\n");
+  QTimer::singleShot(100, [&] { files().readFile(other); });
+  item("Calculate1")->trigger();
+  EXPECT_EQ(item("Input1")->text(), "Input " + other);
+  EXPECT_EQ(item("Listing1")->text(), "Listing");
+  EXPECT_FALSE(item("Listing1")->isEnabled());
+}
+
 TEST_F(SimulationRunTest, TheUserCommandStartsWhatWasTypedAndKeepsIt) {
   const QString marker = at("typed marker");
   CommandSettings.Commands[2] = "earlier";
