@@ -1,16 +1,16 @@
 #include "shell/deck_editor_window.h"
 
 #include "shell/core/deck_editing.h"
+#include "shell/core/deck_keywords.h"
 #include "shell/core/deck_text_file.h"
 #include "shell/core/file_kinds.h"
 #include "shell/core/result_files.h"
 #include "shell/core/save_rules.h"
 #include "shell/deck_highlighter.h"
-#include "shell/find_replace_dialog.h"
 #include "shell/editor_font.h"
+#include "shell/find_replace_dialog.h"
 #include "shell/interaction.h"
 #include "shell/main_window.h"
-#include "shell/core/deck_keywords.h"
 #include "shell/text_selection.h"
 
 #include <QApplication>
@@ -81,7 +81,7 @@ DeckEditorWindow::~DeckEditorWindow() { EditForm = nullptr; }
 
 bool DeckEditorWindow::open(const QString& fileName) {
   QStringList fileLines;
-  const TextFileResult read = readTextLines(localPath(fileName), fileLines);
+  const TextFileResult read = readTextLines(readablePath(fileName), fileLines);
   if (!read.ok) {
     ShowMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
     return false;

@@ -56,6 +56,7 @@ FileDialogRequest dialogRequest(const QString& windowsFilter, int filterIndex) {
 }  // namespace
 
 FileCommands::FileCommands(ZoqShellForm& frame) : QObject(&frame), frame_(frame), area_(*frame.mdiArea()) {
+  DeckEditorWindow::resetWindowCounter();  // the first new deck of a frame is "NoName1.DCK"
   connect(item("Input1"), &QAction::triggered, this, &FileCommands::showInput);
   connect(item("Listing1"), &QAction::triggered, this, &FileCommands::showListing);
   connect(item("Log1"), &QAction::triggered, this, &FileCommands::showLog);
@@ -365,6 +366,7 @@ void FileCommands::openWithDialog() {
 
   FileDialogRequest request = dialogRequest(openDialogFilter(ZOQSEDMode), ZOQSEDMode ? 1 : 2);
   request.title = QStringLiteral("Open");
+  request.directory = QDir::currentPath();
   if (ZOQSEDMode) request.defaultSuffix = QStringLiteral("ZQD");
   const QString chosen = Interaction().openFileName(&frame_, request);
   if (chosen.isEmpty()) {

@@ -35,7 +35,7 @@ TextViewerWindow::TextViewerWindow(WindowKind kind, QWidget* parent) : ChildWind
 
 bool TextViewerWindow::load(const QString& fileName) {
   QStringList lines;
-  const TextFileResult read = readTextLines(localPath(fileName), lines);
+  const TextFileResult read = readTextLines(readablePath(fileName), lines);
   if (!read.ok) {
     ShowMessageBox(fileName + QStringLiteral(": ") + read.error, 0, true);
     return false;

@@ -28,6 +28,11 @@ QString metafileDiagramName(const QString& deck) { return firstPointBase(deck) +
 
 QString localPath(const QString& path) { return UnquoteFileName(path).replace(u'\\', u'/'); }
 
+QString readablePath(const QString& name) {
+  const QString found = FindFileNoCase(localPath(name));
+  return found.isEmpty() ? localPath(name) : found;
+}
+
 QString findDiagramFile(const QString& deck) {
   if (!FileNamePart(deck).contains(u'.')) return {};
   if (QString bitmap = FindFileNoCase(bitmapDiagramName(deck)); !bitmap.isEmpty()) return bitmap;

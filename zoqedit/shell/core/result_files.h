@@ -23,6 +23,9 @@ QString metafileDiagramName(const QString& deck);
 // The path as the file system knows it: enclosing double quotes removed, folder separators made "/".
 QString localPath(const QString& path);
 
+// The file a name means when it is read: the name found without regard to case, else the name itself.
+QString readablePath(const QString& name);
+
 // The diagram of a deck: its ".BMP" picture, else its ".WMF" one (only for a deck name with a point).
 QString findDiagramFile(const QString& deck);
 

@@ -75,6 +75,13 @@ TEST_F(ResultFolder, SideFilesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(FindFileNoCase(QString(at("deck.lst")).replace('/', '\\')), at("deck.lst"));
 }
 
+TEST_F(ResultFolder, ReadablePathFindsTheFileInAnyCase) {
+  touch(at("Deck.DCK"));
+  EXPECT_EQ(readablePath(at("deck.dck")), at("Deck.DCK"));
+  EXPECT_EQ(readablePath("\"" + at("Deck.DCK") + "\""), at("Deck.DCK"));
+  EXPECT_EQ(readablePath(at("new.dck")), at("new.dck"));
+}
+
 TEST_F(ResultFolder, DiagramIsTheBitmapElseTheMetafile) {
   EXPECT_EQ(findDiagramFile(at("deck.dck")), QString());
   touch(at("deck.wmf"));

@@ -3,6 +3,8 @@
 #include "shell/find_replace_dialog.h"
 #include "../test_support.h"
 #include "fake_interaction.h"
+#include "shell/core/number_text.h"
+#include "shell/core/settings.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -57,6 +59,20 @@ TEST_F(TextViewer, FindStartsAtTheTopWithoutASelection) {
   viewer.viewer()->setTextCursor(QTextCursor(viewer.viewer()->document()));
   viewer.find();
   EXPECT_EQ(user_.beeps, 2);
+}
+
+TEST_F(TextViewer, RepaintShowsTheSettingsFont) {
+  GeneralSettings.FontIndex = 1;
+  GeneralSettings.FontSize = 10;
+  TextViewerWindow viewer;
+  ASSERT_TRUE(viewer.load(path_));
+  viewer.resize(300, 200);
+  EXPECT_EQ(viewer.viewer()->font().pointSize(), 10);
+  GeneralSettings.FontSize = 14;
+  viewer.grab();  // a repaint
+  EXPECT_EQ(viewer.viewer()->font().pointSize(), 14);
+  EXPECT_EQ(viewer.viewer()->font().family(), QFont(EditorFontName(1)).family());
+  GeneralSettings = GeneralSettingsRec{};
 }
 
 TEST_F(TextViewer, MissingFileIsReported) {
