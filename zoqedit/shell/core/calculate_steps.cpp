@@ -25,6 +25,25 @@ bool findExecutable(CalculateHost& host, const CalculateSettings& settings, QStr
   return true;
 }
 
+// The save question of a changed deck; false when the run is not to go on.
+bool offerSave(CalculateHost& host, RunTarget& target) {
+  switch (host.askSave(SaveBeforeRunQuestion(target.deck))) {
+    case SaveAnswer::Cancel:
+      return false;
+    case SaveAnswer::Yes:
+      // A deck that could not be written is not run: the run would show results of the old text.
+      if (!host.saveDeck())
+        return false;
+      target.deck = host.runTarget().deck;  // a new deck has just been given its name
+      return true;
+    case SaveAnswer::No:
+      if (isZoqsedForm(target.kind) && target.hasSourceEditor)
+        host.restoreSavedDeck();
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CanCalculate(WindowKind kind) { return kind == WindowKind::DeckEditor || isZoqsedForm(kind); }
@@ -75,22 +94,8 @@ CalculateOutcome RunCalculate(CalculateHost& host, const CalculateSettings& sett
     return CalculateOutcome::Cancelled;
   DeckModified = target.modified;
 
-  if (DeckModified) {
-    switch (host.askSave(SaveBeforeRunQuestion(target.deck))) {
-      case SaveAnswer::Cancel:
-        return CalculateOutcome::Cancelled;
-      case SaveAnswer::Yes:
-        // A deck that could not be written is not run: the run would show results of the old text.
-        if (!host.saveDeck())
-          return CalculateOutcome::Cancelled;
-        target.deck = host.runTarget().deck;  // a new deck has just been given its name
-        break;
-      case SaveAnswer::No:
-        if (isZoqsedForm(target.kind) && target.hasSourceEditor)
-          host.restoreSavedDeck();
-        break;
-    }
-  }
+  if (DeckModified && !offerSave(host, target))
+    return CalculateOutcome::Cancelled;
 
   if (UnquoteFileName(target.deck).isEmpty()) {
     host.refuse(DeckWithoutFileMessage());
