@@ -9,6 +9,7 @@
 #include "shell/startup.h"
 #include "shell/text_viewer_window.h"
 #include "fake_interaction.h"
+#include "../test_support.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -34,18 +35,12 @@ using zoqedit::testing::FakeInteraction;
 const QString kRunnerFolder = QStringLiteral(ZOQ_BINARY_DIR "/bin");
 const QString kExampleDeck = QStringLiteral(ZOQ_SOURCE_DIR "/examples/daily_window_mean.dck");
 
-QByteArray readBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using test_support::readBytes;
+using test_support::writeBytes;
 
-void writeBytes(const QString& path, const QByteArray& bytes, bool executable = false) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  file.write(bytes);
-  file.close();
-  if (executable)
-    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+void writeScript(const QString& path, const QByteArray& text) {
+  writeBytes(path, text);
+  QFile(path).setPermissions(QFile(path).permissions() | QFileDevice::ExeOwner);
 }
 
 struct RecordingOpener : DocumentOpener {
@@ -55,11 +50,6 @@ struct RecordingOpener : DocumentOpener {
     return true;
   }
 };
-
-bool isKind(const MessageKind& shown, int kind) {
-  const MessageKind expected = MessageKindFor(kind);
-  return shown.icon == expected.icon && shown.buttons == expected.buttons;
-}
 
 // A main window over a program folder of its own, with a settings file whose ZOQMIX folder holds the
 // stand-in runner, and a copy of the example deck in a folder of its own.
@@ -128,10 +118,9 @@ class SimulationRunTest : public ::testing::Test {
   QString fakeRunnerFolder(const char* pauseSeconds = "0") {
     const QString folder = at("fake");
     QDir().mkpath(folder);
-    writeBytes(folder + "/ZOQEXE",
-               QByteArray("#!/bin/sh\nsleep ") + pauseSeconds +
-                   "\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/arguments\"\n",
-               true);
+    writeScript(folder + "/ZOQEXE",
+                QByteArray("#!/bin/sh\nsleep ") + pauseSeconds +
+                    "\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/arguments\"\n");
     return folder;
   }
 
@@ -188,7 +177,7 @@ TEST_F(SimulationRunTest, AChangedDeckIsOfferedForSavingAndASecondRunRefreshesTh
   run_->Calculate1Click();
   ASSERT_EQ(user_.messages.size(), 1);
   EXPECT_EQ(user_.messages[0].text, "Do you wish to save file " + deck_ + " before calling ZOQMIX?");
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 7));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 7));
   EXPECT_EQ(user_.beeps, 1);
   EXPECT_FALSE(readBytes(deck_).contains("STOP = 24\r\n"));
   EXPECT_EQ(viewerOf(WindowKind::Output)->viewer()->document()->blockCount(), weekLines);
@@ -226,7 +215,7 @@ TEST_F(SimulationRunTest, AChosenFolderWithoutTheRunnerIsReported) {
   run_->Calculate1Click();
   ASSERT_EQ(user_.messages.size(), 1);
   EXPECT_EQ(user_.messages[0].text, "File " + at("empty") + "/ZOQEXE " + deck_ + " was not found.");
-  EXPECT_TRUE(isKind(user_.messages[0].kind, 0));
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 0));
   EXPECT_FALSE(item("Listing1")->isEnabled());
 }
 
@@ -265,7 +254,7 @@ TEST_F(SimulationRunTest, WithoutADeckWindowCalculateIsRefused) {
   ASSERT_EQ(user_.messages.size(), 2);
   for (const auto& message : user_.messages) {
     EXPECT_EQ(message.text, NoDeckToRunMessage());
-    EXPECT_TRUE(isKind(message.kind, 1));
+    EXPECT_TRUE(test_support::isMessageKind(message.kind, 1));
   }
   EXPECT_FALSE(QFile::exists(at("fake/arguments")));
 }
