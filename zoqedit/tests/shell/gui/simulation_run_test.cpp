@@ -342,6 +342,34 @@ TEST_F(SimulationRunTest, ADeckOpenedDuringTheRunKeepsTheWindowsMenuForItself) {
   EXPECT_FALSE(item("Listing1")->isEnabled());
 }
 
+// Until the form windows exist, a ZOQSED deck opens as the text of its source page (kind 2100).
+TEST_F(SimulationRunTest, AZoqsedSourcePageSavesWithItsScratchCopyOrReturnsToIt) {
+  const QString zqd = at("window_mean.zqd");
+  const QByteArray opened = "*ZOQSED\r\n" + readBytes(kExampleDeck);
+  writeBytes(zqd, opened);
+  DeckEditorWindow* source = openDeck(zqd);
+  ASSERT_EQ(source->kind(), WindowKind::FormSource);
+  const QString scratch = ScratchDecks::scratchPathFor(zqd);
+
+  source->editor()->setPlainText(source->editor()->toPlainText().replace("STOP = 24*7", "STOP = 24"));
+  source->editor()->document()->setModified(true);
+  user_.answers = {MessageAnswer::Yes};
+  item("Calculate1")->trigger();
+  EXPECT_TRUE(readBytes(zqd).contains("STOP = 24\r\n"));
+  EXPECT_EQ(readBytes(scratch), readBytes(zqd));
+  EXPECT_TRUE(SourceSaved);
+  EXPECT_TRUE(readBytes(at("window_mean.LST")).contains("STOP = 24"));
+
+  // The file changed behind the page; No puts back the text last saved before the run.
+  const QByteArray saved = readBytes(zqd);
+  writeBytes(zqd, "garbage\r\n");
+  source->editor()->document()->setModified(true);
+  user_.answers = {MessageAnswer::No};
+  item("Calculate1")->trigger();
+  EXPECT_EQ(readBytes(zqd), saved);
+  EXPECT_FALSE(readBytes(at("window_mean.LST")).contains("garbage"));
+}
+
 TEST_F(SimulationRunTest, TheUserCommandStartsWhatWasTypedAndKeepsIt) {
   const QString marker = at("typed marker");
   CommandSettings.Commands[2] = "earlier";
