@@ -369,11 +369,9 @@ void FileCommands::openWithDialog() {
   request.directory = QDir::currentPath();
   if (ZOQSEDMode) request.defaultSuffix = QStringLiteral("ZQD");
   const QString chosen = Interaction().openFileName(&frame_, request);
-  if (chosen.isEmpty()) {
-    // cancelled
-  } else if (ExtensionKey(chosen) == QLatin1String(".IDX") && ShowProjectIndexDialog) {
+  if (ExtensionKey(chosen) == QLatin1String(".IDX") && ShowProjectIndexDialog) {
     ShowProjectIndexDialog(&frame_, chosen);
-  } else {
+  } else if (!chosen.isEmpty()) {
     if (!frame_.ZOQFileName.isEmpty()) scratch_.remove(ScratchDecks::scratchPathFor(frame_.ZOQFileName));
     if (!ZOQSEDMode && ExtensionKey(chosen) == QLatin1String(".ZQD"))
       editZoqsed(chosen, false);
