@@ -53,7 +53,7 @@ enum class CalculateOutcome { Refused, Cancelled, Failed, Ran };
 
 CalculateOutcome RunCalculate(CalculateHost& host, const CalculateSettings& settings);
 
-// The pieces of the steps.
+// The steps one by one.
 bool CanCalculate(WindowKind kind);
 QString NoDeckToRunMessage();
 QString DeckWithoutFileMessage();
