@@ -11,6 +11,7 @@
 #include "shell/file_commands.h"
 #include "shell/interaction.h"
 #include "shell/main_window.h"
+#include "shell/simulation_run.h"
 
 namespace zoqedit {
 
@@ -26,9 +27,9 @@ void ZoqShellForm::OpenFileItem(int index) { files().openRecentFile(index); }
 void ZoqShellForm::Save1Click() { files().saveAll(); }
 void ZoqShellForm::Saveas1Click() { files().saveActiveAs(); }
 void ZoqShellForm::Print1Click() { UpdateMenu(); }
-void ZoqShellForm::Calculate1Click() { UpdateMenu(); }
+void ZoqShellForm::Calculate1Click() { SimulationOf(*this).Calculate1Click(); }
 void ZoqShellForm::RunTable1Click() { UpdateMenu(); }
-void ZoqShellForm::UserCommandClick() { UpdateMenu(); }
+void ZoqShellForm::UserCommandClick() { SimulationOf(*this).ExecuteCommand1Click(); }
 void ZoqShellForm::UnitsClick(int) { UpdateMenu(); }
 
 void ZoqShellForm::PrintSetup1Click() {
