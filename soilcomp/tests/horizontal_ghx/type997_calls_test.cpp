@@ -313,6 +313,21 @@ TEST_F(Type997Calls, TwoUnitsOnOneLogicalUnitWriteInTheOrderOfTheirLastCalls) {
   EXPECT_EQ(lines[first], soilFileLines(g2, std::vector<double>(g2.NX * g2.NY * g2.NZ))[0]);
 }
 
+TEST_F(Type997Calls, TheFileIsOpenedBetweenTheLogicalUnitAndTheEntriesAfterIt) {
+  TestDeck deck;
+  deck.set(5, 0.0).set(deck.B() + 44, 30).set(deck.B() + 45, 0.0);
+  add(1, deck);
+  h.assign(30, std::filesystem::path(ZOQ_BINARY_DIR) / "no-such-folder" / "soil.out");
+  EXPECT_FALSE(h.initialize());
+  const auto reports = parameterReports();
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_EQ(reports[0], (std::pair<int, std::string>{5, "The pipe length must be greater than 0."}));
+  EXPECT_EQ(reports[1].first, 0);
+  EXPECT_TRUE(reports[1].second.starts_with("The output file for the soil temperatures could not be opened: "))
+      << reports[1].second;
+  EXPECT_EQ(reports[2], (std::pair<int, std::string>{deck.B() + 45, "The convergence tolerance must be greater than 0."}));
+}
+
 TEST_F(Type997Calls, SoilFileCases) {
   struct Case {
     const char* what;
