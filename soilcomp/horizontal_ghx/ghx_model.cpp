@@ -79,7 +79,7 @@ void GhxModel::firstCall(const frame::CallContext& call) {
   statics.startedUnits.erase(call.unit);
   statics.unitsWithSoilFile.erase(call.unit);
 
-  const ParameterCounts counts = unitCounts();
+  const ParameterCounts counts = readFirstCallCounts(deckParameter);
   for (const ParameterFault& fault : firstCallFaults(counts)) frame::reportBadParameter(fault.index, fault.message);
   // The sizes follow the counts as read, even when a check failed.
   declare(SETNUMBEROFPARAMETERS, parameterCount(counts));
@@ -101,9 +101,17 @@ bool GhxModel::startTime(const frame::CallContext& call) {
   if (reportGroup(countFaults(p))) return false;
 
   readMainEntries(deckParameter, p);
+  // The file is opened as soon as its logical unit has passed, so that a failure to open it is
+  // reported before the faults of the entries after LU_OUT.
+  const int outputUnit = outputUnitIndex(p);
   const std::vector<ParameterFault> mainFaults = mainEntryFaults(p);
-  for (const ParameterFault& fault : mainFaults) frame::reportBadParameter(fault.index, fault.message);
+  for (const ParameterFault& fault : mainFaults) {
+    if (fault.index <= outputUnit) frame::reportBadParameter(fault.index, fault.message);
+  }
   if (outputUnitAccepted(p.LU_OUT)) openSoilFile(call, p.LU_OUT, statics);
+  for (const ParameterFault& fault : mainFaults) {
+    if (fault.index > outputUnit) frame::reportBadParameter(fault.index, fault.message);
+  }
   if (frame::errorFound()) return false;
 
   readPipeEntries(deckParameter, p);

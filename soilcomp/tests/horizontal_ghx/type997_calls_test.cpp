@@ -96,10 +96,11 @@ TEST_F(Type997Calls, VersionAndFirstCallDeclarations) {
 
 TEST_F(Type997Calls, FirstCallChecksTheCountsAndDeclaresAnyway) {
   struct Case {
-    std::vector<double> counts;  // entries 1 to 4: the first call reads no more
+    std::vector<double> counts;  // the deck's first entries; the first call reads entries 1 to 3
     std::vector<std::pair<int, std::string>> reports;
     int parameters;
   } cases[] = {
+      {{2, 3, 4}, {}, 49 + 16 + 3 + 12},  // no axial node count: the first call never asks for it
       {{2.5, 3, 4, 0}, {}, 49 + 16 + 3 + 18},
       {{2.4999, 3, 4, 0}, {}, 49 + 16 + 3 + 12},
       {{2, 0, 4, 0}, {{2, "The number of layers of piping must be greater than 0."}}, 49 + 16},
@@ -310,6 +311,21 @@ TEST_F(Type997Calls, TwoUnitsOnOneLogicalUnitWriteInTheOrderOfTheirLastCalls) {
   ASSERT_EQ(lines.size(), first + 4 + g2.NZ * (1 + g2.NY));
   EXPECT_EQ(lines[0], soilFileLines(g1, std::vector<double>(g1.NX * g1.NY * g1.NZ))[0]);
   EXPECT_EQ(lines[first], soilFileLines(g2, std::vector<double>(g2.NX * g2.NY * g2.NZ))[0]);
+}
+
+TEST_F(Type997Calls, TheFileIsOpenedBetweenTheLogicalUnitAndTheEntriesAfterIt) {
+  TestDeck deck;
+  deck.set(5, 0.0).set(deck.B() + 44, 30).set(deck.B() + 45, 0.0);
+  add(1, deck);
+  h.assign(30, std::filesystem::path(ZOQ_BINARY_DIR) / "no-such-folder" / "soil.out");
+  EXPECT_FALSE(h.initialize());
+  const auto reports = parameterReports();
+  ASSERT_EQ(reports.size(), 3u);
+  EXPECT_EQ(reports[0], (std::pair<int, std::string>{5, "The pipe length must be greater than 0."}));
+  EXPECT_EQ(reports[1].first, 0);
+  EXPECT_TRUE(reports[1].second.starts_with("The output file for the soil temperatures could not be opened: "))
+      << reports[1].second;
+  EXPECT_EQ(reports[2], (std::pair<int, std::string>{deck.B() + 45, "The convergence tolerance must be greater than 0."}));
 }
 
 TEST_F(Type997Calls, SoilFileCases) {
