@@ -154,8 +154,10 @@ void GhxModel::iterate(const frame::CallContext& call) { ordinaryCall(call, ghxS
 void GhxModel::endOfStep(const frame::CallContext& call) {
   // A unit whose start time stopped has no store to copy.
   if (!ghxStatics().startedUnits.contains(call.unit)) return;
+  // The unit's counts are asked before the grid counts are read from the store.
+  const auto counts = unitCounts();
   KernelStore store;
-  copyFinalOntoInitial(storeLayout(unitCounts(), readGridCounts(store)), store);
+  copyFinalOntoInitial(storeLayout(counts, readGridCounts(store)), store);
 }
 
 void GhxModel::lastCall(const frame::CallContext& call) {

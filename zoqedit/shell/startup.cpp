@@ -13,6 +13,7 @@
 #include "shell/core/startup_mode.h"
 #include "shell/interaction.h"
 #include "shell/main_window.h"
+#include "shell/progress_window.h"
 #include "shell/setup_dialog.h"
 
 namespace zoqedit {
@@ -45,6 +46,8 @@ std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, cons
   program->about = new AboutBox(&shell);
   QApplication::setWindowIcon(QIcon(program->about->Sun->pixmap()));
   shell.setDialogs(program->setup, program->about);
+  // The progress window is made once, hidden; long jobs such as table runs show it.
+  Compiling = new TCompiling(&shell);
   QApplication::restoreOverrideCursor();
 
   shell.ShowAbout();
