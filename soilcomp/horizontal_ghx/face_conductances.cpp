@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace zoq::soilcomp::hgx {
+namespace soilcomp::ghx {
 
 namespace {
 
@@ -117,4 +117,4 @@ std::array<double, kFaceCount> face_conductances(const CellNeighbourhood& cell, 
   return ua;
 }
 
-}  // namespace zoq::soilcomp::hgx
+}  // namespace soilcomp::ghx

@@ -9,14 +9,13 @@
 
 #include <array>
 
-namespace zoq::soilcomp::hgx {
+#include "horizontal_ghx/ghx_limits.h"
+
+namespace soilcomp::ghx {
 
 // The order in which a cell's equation sums its connections.
 enum class Face { Front, Back, Left, Right, Top, Bottom };
 inline constexpr int kFaceCount = 6;
-
-// π as the model uses it everywhere.
-inline constexpr double kPi = 3.141592654;
 
 // Resistance that stands in for an adiabatic edge: the face is still summed, with a vanishing share.
 inline constexpr double kAdiabaticResistance = 1.0e20;
@@ -62,4 +61,4 @@ double face_conductance(Face face, const CellNeighbourhood& cell, const FaceCons
 // All six, in the order of Face.
 std::array<double, kFaceCount> face_conductances(const CellNeighbourhood& cell, const FaceConstants& faces);
 
-}  // namespace zoq::soilcomp::hgx
+}  // namespace soilcomp::ghx

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zoq::soilcomp::hgx {
+namespace soilcomp::ghx {
 
 namespace {
 
@@ -81,4 +81,4 @@ bool sweep_fluid(const FluidNetwork& net, const FluidCallConstants& call, std::s
   return directions_legal;
 }
 
-}  // namespace zoq::soilcomp::hgx
+}  // namespace soilcomp::ghx

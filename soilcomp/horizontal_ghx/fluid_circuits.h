@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-namespace zoq::soilcomp::hgx {
+namespace soilcomp::ghx {
 
 // How the pipes are joined and walked. Pipes are numbered from 0 here; `feeder` and `order` use
 // those numbers, a feeder of -1 being the model's inlet.
@@ -58,4 +58,4 @@ struct FluidState {
 bool sweep_fluid(const FluidNetwork& net, const FluidCallConstants& call, std::span<const FluidDecay> decay,
                  std::span<const double> soil, std::span<const int> cell_of_node, FluidState& state);
 
-}  // namespace zoq::soilcomp::hgx
+}  // namespace soilcomp::ghx

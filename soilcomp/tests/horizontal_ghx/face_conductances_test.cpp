@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zoq::soilcomp::hgx {
+namespace soilcomp::ghx {
 namespace {
 
 // A cell 2 m long, 1 m wide and 0.5 m high in soil of conductivity 2; every neighbour 3 m in the
@@ -145,4 +145,4 @@ TEST(FaceConductances, PipeCellLosesTheDisplacedSoilFromItsCapacity) {
 }
 
 }  // namespace
-}  // namespace zoq::soilcomp::hgx
+}  // namespace soilcomp::ghx

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zoq::soilcomp::hgx {
+namespace soilcomp::ghx {
 namespace {
 
 struct Layout {
@@ -118,4 +118,4 @@ TEST(FluidCircuits, IllegalDirectionIsReportedAndWalkedBackwards) {
 }
 
 }  // namespace
-}  // namespace zoq::soilcomp::hgx
+}  // namespace soilcomp::ghx
