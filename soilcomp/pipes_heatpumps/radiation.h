@@ -1,0 +1,17 @@
+// Linearised radiation coefficients between two surfaces, in kJ/h m2 K, from temperatures in °C.
+#pragma once
+
+namespace soilcomp {
+
+// The radiation constant in kJ/h m2 K4.
+inline constexpr double kRadiationConstant = 2.0412e-07;
+
+// emissivity x constant x (T1 + T2)(T1² + T2²), T in kelvin; symmetric in the two temperatures.
+double H_RADIATION(double t1, double t2, double emissivity);
+// The same in single precision.
+float H_RADIATE(float t1, float t2, float emissivity);
+// Between two grey surfaces; a surface of emissivity 0 or less takes no part, and with neither
+// taking part the coefficient is 0.
+double H_RAD_GRAY(double t1, double t2, double emissivity1, double emissivity2);
+
+}  // namespace soilcomp
