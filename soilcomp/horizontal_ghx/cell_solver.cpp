@@ -5,7 +5,7 @@
 
 namespace soilcomp::ghx {
 
-RowSoil row_soil(const SoilBlockView& b) {
+RowSoil rowSoil(const SoilBlockView& b) {
   const int nsl = static_cast<int>(b.k_soil.size());
   RowSoil rows;
   rows.layer.resize(b.nz);
@@ -88,7 +88,7 @@ inline double gather(const CellEquation& c, const double* t, const Offsets& o) {
 
 // Runs over every cell with its B_CELL; `visit(cell index, padded index, equation, B)`.
 template <typename Visit>
-void for_each_cell(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
+void forEachCell(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
                    Visit&& visit) {
   const PaddedGrid& g = s.grid;
   const Offsets o = offsets(g);
@@ -122,7 +122,7 @@ void for_each_cell(const CellSystem& s, std::span<const double> current, std::sp
 
 }  // namespace
 
-void build_cell_system(const SoilBlockView& b, const CellFlagsView& f, const FaceConstants& faces,
+void buildCellSystem(const SoilBlockView& b, const CellFlagsView& f, const FaceConstants& faces,
                        const CellCouplings& cp, std::span<const double> t_start, double dt, CellSystem& s) {
   s.grid = PaddedGrid(b.nx, b.ny, b.nz);
   s.dt = dt;
@@ -132,7 +132,7 @@ void build_cell_system(const SoilBlockView& b, const CellFlagsView& f, const Fac
   s.extras.assign(cells, 0);
   s.pipe_terms.clear();
   s.groundwater_terms.clear();
-  const RowSoil rows = row_soil(b);
+  const RowSoil rows = rowSoil(b);
 
   for (int k = 0; k < b.nz; ++k) {
     const bool groundwater = k >= cp.gw_first_row && k < cp.gw_first_row + cp.gw_rows;
@@ -140,11 +140,11 @@ void build_cell_system(const SoilBlockView& b, const CellFlagsView& f, const Fac
       for (int i = 0; i < b.nx; ++i) {
         const int n = b.index(i, j, k);
         const CellNeighbourhood cell = neighbourhood(b, f, rows, i, j, k);
-        const double cap = cell_capacity(cell, faces);
+        const double cap = cellCapacity(cell, faces);
         CellEquation& eq = s.cells[n];
         double a = 0.0;
         for (int face = 0; face < kFaceCount; ++face) {
-          const double ua = face_conductance(static_cast<Face>(face), cell, faces);
+          const double ua = faceConductance(static_cast<Face>(face), cell, faces);
           eq.g[face] = ua / cap;
           a = a - ua / cap;
         }
@@ -172,7 +172,7 @@ void build_cell_system(const SoilBlockView& b, const CellFlagsView& f, const Fac
   }
 }
 
-void fill_ghosts(const PaddedGrid& g, std::span<const double> surface, std::span<const double> column,
+void fillGhosts(const PaddedGrid& g, std::span<const double> surface, std::span<const double> column,
                  double deep_earth, std::span<double> t) {
   for (int j = 0; j < g.ny; ++j)
     for (int i = 0; i < g.nx; ++i) {
@@ -185,13 +185,13 @@ void fill_ghosts(const PaddedGrid& g, std::span<const double> surface, std::span
   }
 }
 
-PassResult solve_pass(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
+PassResult solvePass(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
                       std::span<double> next) {
   const double dt = s.dt;
   double largest = 0.0;
   double* out = next.data();
   const double* in = current.data();
-  for_each_cell(s, current, fluid, [&](int, int p, const CellEquation& c, double b) {
+  forEachCell(s, current, fluid, [&](int, int p, const CellEquation& c, double b) {
     double mean;
     if (c.a == 0) {
       mean = c.t0 + b * dt * 0.5;
@@ -207,10 +207,10 @@ PassResult solve_pass(const CellSystem& s, std::span<const double> current, std:
   return {largest};
 }
 
-void end_of_step_temperatures(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
+void endOfStepTemperatures(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
                               std::span<double> t_end) {
   const double dt = s.dt;
-  for_each_cell(s, current, fluid, [&](int n, int, const CellEquation& c, double b) {
+  forEachCell(s, current, fluid, [&](int n, int, const CellEquation& c, double b) {
     if (c.a == 0) {
       t_end[n] = c.t0 + b * dt;
     } else {
@@ -220,12 +220,12 @@ void end_of_step_temperatures(const CellSystem& s, std::span<const double> curre
   });
 }
 
-void to_padded(const PaddedGrid& g, std::span<const double> cells, std::span<double> padded) {
+void toPadded(const PaddedGrid& g, std::span<const double> cells, std::span<double> padded) {
   for (int k = 0, n = 0; k < g.nz; ++k)
     for (int j = 0; j < g.ny; ++j, n += g.nx) std::copy_n(&cells[n], g.nx, &padded[g.at(0, j, k)]);
 }
 
-void from_padded(const PaddedGrid& g, std::span<const double> padded, std::span<double> cells) {
+void fromPadded(const PaddedGrid& g, std::span<const double> padded, std::span<double> cells) {
   for (int k = 0, n = 0; k < g.nz; ++k)
     for (int j = 0; j < g.ny; ++j, n += g.nx) std::copy_n(&padded[g.at(0, j, k)], g.nx, &cells[n]);
 }

@@ -42,7 +42,7 @@ struct RowSoil {
   std::vector<int> layer;  // from 0
   std::vector<double> k_above, k_below;
 };
-RowSoil row_soil(const SoilBlockView& block);
+RowSoil rowSoil(const SoilBlockView& block);
 
 // What couples a cell to its pipe and to the groundwater.
 struct CellCouplings {
@@ -90,14 +90,14 @@ struct CellSystem {
 };
 
 // Sets up every cell's equation for a call. `t_start` holds the temperatures at the start of the step.
-void build_cell_system(const SoilBlockView& block, const CellFlagsView& flags, const FaceConstants& faces,
+void buildCellSystem(const SoilBlockView& block, const CellFlagsView& flags, const FaceConstants& faces,
                        const CellCouplings& couplings, std::span<const double> t_start, double dt,
                        CellSystem& system);
 
 // Puts what lies beyond the grid's faces into the ghost frame of `padded`: the surface node of each
 // column (nx·ny, i fastest) above the top row, the deep earth below the bottom row, and the deep
 // column's temperature of each row (nz) beside the four side edges.
-void fill_ghosts(const PaddedGrid& grid, std::span<const double> surface, std::span<const double> column,
+void fillGhosts(const PaddedGrid& grid, std::span<const double> surface, std::span<const double> column,
                  double deep_earth, std::span<double> padded);
 
 struct PassResult {
@@ -106,16 +106,16 @@ struct PassResult {
 
 // One Jacobi pass: the mean temperature of every cell from the means in `current` (with its ghosts
 // filled) and the fluid means, into `next` (interior cells only).
-PassResult solve_pass(const CellSystem& system, std::span<const double> current, std::span<const double> fluid,
+PassResult solvePass(const CellSystem& system, std::span<const double> current, std::span<const double> fluid,
                       std::span<double> next);
 
 // The temperatures at the end of the step from the same inputs as the pass that produced the last
 // means, into `t_end` (cell order).
-void end_of_step_temperatures(const CellSystem& system, std::span<const double> current,
+void endOfStepTemperatures(const CellSystem& system, std::span<const double> current,
                               std::span<const double> fluid, std::span<double> t_end);
 
 // Copies between cell order and the padded grid's interior.
-void to_padded(const PaddedGrid& grid, std::span<const double> cells, std::span<double> padded);
-void from_padded(const PaddedGrid& grid, std::span<const double> padded, std::span<double> cells);
+void toPadded(const PaddedGrid& grid, std::span<const double> cells, std::span<double> padded);
+void fromPadded(const PaddedGrid& grid, std::span<const double> padded, std::span<double> cells);
 
 }  // namespace soilcomp::ghx

@@ -5,7 +5,7 @@
 
 namespace soilcomp::ghx {
 
-DeepColumn build_deep_column(std::span<const double> dz, std::span<const int> layer, std::span<const double> k_soil,
+DeepColumn buildDeepColumn(std::span<const double> dz, std::span<const int> layer, std::span<const double> k_soil,
                              std::span<const double> rho_soil, std::span<const double> cp_soil, double dt) {
   const int nz = static_cast<int>(dz.size());
   DeepColumn column;
@@ -24,7 +24,7 @@ DeepColumn build_deep_column(std::span<const double> dz, std::span<const int> la
   return column;
 }
 
-void solve_deep_column(const DeepColumn& column, const ColumnSurface& surface, double t_deep,
+void solveDeepColumn(const DeepColumn& column, const ColumnSurface& surface, double t_deep,
                        std::span<const double> undisturbed, double tolerance, int max_passes,
                        std::span<const double> ti, std::span<double> tave, std::span<double> tf) {
   const int nz = static_cast<int>(column.nodes.size());
@@ -37,7 +37,7 @@ void solve_deep_column(const DeepColumn& column, const ColumnSurface& surface, d
   for (int pass = 0;; ++pass) {
     const double t_surface =
         surface.mode == 1
-            ? soil_surface_balance(surface.ambient, tave[0], surface.k1, surface.dz1, tolerance).t_surface
+            ? soilSurfaceBalance(surface.ambient, tave[0], surface.k1, surface.dz1, tolerance).t_surface
             : surface.ambient.t_imposed;
     bool converged = true;
     for (int k = 0; k < nz; ++k) {

@@ -25,7 +25,7 @@ struct DeepColumn {
 };
 
 // dz and the layer (from 0) of every row, the properties per layer.
-DeepColumn build_deep_column(std::span<const double> dz, std::span<const int> layer_of_row,
+DeepColumn buildDeepColumn(std::span<const double> dz, std::span<const int> layer_of_row,
                              std::span<const double> k_soil, std::span<const double> rho_soil,
                              std::span<const double> cp_soil, double dt);
 
@@ -38,7 +38,7 @@ struct ColumnSurface {
 // One pass of the internal iteration: column passes until no node's mean moves by more than the
 // tolerance or the pass limit is passed. With mode 2 the means are the undisturbed profile instead
 // and the end temperatures stay as they are. `ti` start of step, `tave` carried in and out, `tf` out.
-void solve_deep_column(const DeepColumn& column, const ColumnSurface& surface, double t_deep_earth,
+void solveDeepColumn(const DeepColumn& column, const ColumnSurface& surface, double t_deep_earth,
                        std::span<const double> undisturbed_profile, double tolerance, int max_passes,
                        std::span<const double> ti, std::span<double> tave, std::span<double> tf);
 

@@ -50,15 +50,15 @@ struct CellNeighbourhood {
 };
 
 // Resistance of one quarter of a pipe cell's soil ring, for soil of conductivity k.
-double pipe_cell_resistance(const FaceConstants& faces, double k);
+double pipeCellResistance(const FaceConstants& faces, double k);
 
 // Heat capacity of the cell, less the soil that the pipe displaces.
-double cell_capacity(const CellNeighbourhood& cell, const FaceConstants& faces);
+double cellCapacity(const CellNeighbourhood& cell, const FaceConstants& faces);
 
 // Conductance UA of one face, kJ/h K.
-double face_conductance(Face face, const CellNeighbourhood& cell, const FaceConstants& faces);
+double faceConductance(Face face, const CellNeighbourhood& cell, const FaceConstants& faces);
 
 // All six, in the order of Face.
-std::array<double, kFaceCount> face_conductances(const CellNeighbourhood& cell, const FaceConstants& faces);
+std::array<double, kFaceCount> faceConductances(const CellNeighbourhood& cell, const FaceConstants& faces);
 
 }  // namespace soilcomp::ghx

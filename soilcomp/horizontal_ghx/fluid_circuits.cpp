@@ -7,11 +7,11 @@ namespace soilcomp::ghx {
 
 namespace {
 
-int last_node(const FluidNetwork& net, int pipe) { return net.direction[pipe] == 1 ? net.nax - 1 : 0; }
+int lastNode(const FluidNetwork& net, int pipe) { return net.direction[pipe] == 1 ? net.nax - 1 : 0; }
 
 }  // namespace
 
-std::vector<FluidDecay> fluid_decay(const FluidCallConstants& call) {
+std::vector<FluidDecay> fluidDecay(const FluidCallConstants& call) {
   const double m = call.mass_node, c = call.cp_fluid, flow = call.flow_circuit;
   std::vector<FluidDecay> decay;
   for (double ua : call.ua_radial) {
@@ -21,7 +21,7 @@ std::vector<FluidDecay> fluid_decay(const FluidCallConstants& call) {
   return decay;
 }
 
-void FluidState::start_from(std::span<const double> initial, int pipes) {
+void FluidState::startFrom(std::span<const double> initial, int pipes) {
   ti.assign(initial.begin(), initial.end());
   tf = ti;
   tave = ti;
@@ -30,7 +30,7 @@ void FluidState::start_from(std::span<const double> initial, int pipes) {
   t_outlet = 0;
 }
 
-bool sweep_fluid(const FluidNetwork& net, const FluidCallConstants& call, std::span<const FluidDecay> decay,
+bool sweepFluid(const FluidNetwork& net, const FluidCallConstants& call, std::span<const FluidDecay> decay,
                  std::span<const double> soil, std::span<const int> cell_of_node, FluidState& s) {
   const int nax = net.nax;
   const double m = call.mass_node, c = call.cp_fluid, flow = call.flow_circuit, dt = call.dt;
@@ -57,7 +57,7 @@ bool sweep_fluid(const FluidNetwork& net, const FluidCallConstants& call, std::s
         t_in = call.t_inlet;
       } else {
         const int u = net.feeder[p];
-        t_in = s.tave[static_cast<size_t>(u) * nax + last_node(net, u)];
+        t_in = s.tave[static_cast<size_t>(u) * nax + lastNode(net, u)];
       }
       const double beta = flow * c * t_in / m / c + ua * t_soil / m / c;
       const double t0 = s.ti[node];
@@ -76,7 +76,7 @@ bool sweep_fluid(const FluidNetwork& net, const FluidCallConstants& call, std::s
   }
 
   double sum = 0;
-  for (int p = 0; p < net.pipes(); ++p) sum += net.x_outlet[p] * s.tave[static_cast<size_t>(p) * nax + last_node(net, p)];
+  for (int p = 0; p < net.pipes(); ++p) sum += net.x_outlet[p] * s.tave[static_cast<size_t>(p) * nax + lastNode(net, p)];
   s.t_outlet = sum / net.noutlet;
   return directions_legal;
 }

@@ -41,7 +41,7 @@ struct FluidDecay {
   double alpha = 0;
   double e = 0;  // exp(alpha · dt)
 };
-std::vector<FluidDecay> fluid_decay(const FluidCallConstants& call);
+std::vector<FluidDecay> fluidDecay(const FluidCallConstants& call);
 
 // Node temperatures and heat flows, node a of pipe p at p · nax + a.
 struct FluidState {
@@ -49,13 +49,13 @@ struct FluidState {
   std::vector<double> q_pipe_to_soil;  // fluid to its pipe cell, kJ/h
   std::vector<double> q_env;           // per pipe, the sum over its nodes
   double t_outlet = 0;
-  void start_from(std::span<const double> initial, int pipes);
+  void startFrom(std::span<const double> initial, int pipes);
 };
 
 // One sweep. `soil` holds the soil temperatures and `cell_of_node` the index in it of every node's
 // pipe cell. Returns false when a pipe has a direction other than 1 or 2 (it is then walked from NAX
 // down to 1, like direction 2).
-bool sweep_fluid(const FluidNetwork& net, const FluidCallConstants& call, std::span<const FluidDecay> decay,
+bool sweepFluid(const FluidNetwork& net, const FluidCallConstants& call, std::span<const FluidDecay> decay,
                  std::span<const double> soil, std::span<const int> cell_of_node, FluidState& state);
 
 }  // namespace soilcomp::ghx

@@ -13,7 +13,7 @@ constexpr int kMaxEvaluations = 100;
 
 // Repeats `evaluate(h_radiation)` from the first guess until the surface temperature settles.
 template <typename Evaluate>
-SurfaceBalance iterate_balance(double t_partner, double emissivity, double tolerance, Evaluate&& evaluate) {
+SurfaceBalance iterateBalance(double t_partner, double emissivity, double tolerance, Evaluate&& evaluate) {
   double guess = kFirstGuess;
   SurfaceBalance b;
   for (int n = 0;;) {
@@ -27,8 +27,8 @@ SurfaceBalance iterate_balance(double t_partner, double emissivity, double toler
 }
 
 // The surface above the pipes: zone exposure through the insulation and half the top cell.
-SurfaceBalance zone_surface_balance(const SurfaceExposure& zone, double t_top_cell, double r, double tolerance) {
-  return iterate_balance(zone.t_partner, zone.emissivity, tolerance, [&](double hr) {
+SurfaceBalance zoneSurfaceBalance(const SurfaceExposure& zone, double t_top_cell, double r, double tolerance) {
+  return iterateBalance(zone.t_partner, zone.emissivity, tolerance, [&](double hr) {
     return (r * zone.h_conv * zone.t_air + r * hr * zone.t_partner + r * zone.radiation * zone.absorptance +
             t_top_cell) /
            (r * hr + 1 + r * zone.h_conv);
@@ -37,15 +37,15 @@ SurfaceBalance zone_surface_balance(const SurfaceExposure& zone, double t_top_ce
 
 }  // namespace
 
-SurfaceBalance soil_surface_balance(const SurfaceExposure& a, double t_top_cell, double k1, double dz1,
+SurfaceBalance soilSurfaceBalance(const SurfaceExposure& a, double t_top_cell, double k1, double dz1,
                                     double tolerance) {
-  return iterate_balance(a.t_partner, a.emissivity, tolerance, [&](double hr) {
+  return iterateBalance(a.t_partner, a.emissivity, tolerance, [&](double hr) {
     return (a.h_conv * a.t_air + hr * a.t_partner + a.radiation * a.absorptance + 2 * k1 * t_top_cell / dz1) /
            (a.h_conv + hr + 2 * k1 / dz1);
   });
 }
 
-SurfaceSums solve_surface(const SurfaceSettings& s, const SurfaceExposure& ambient, const SurfaceExposure& zone,
+SurfaceSums solveSurface(const SurfaceSettings& s, const SurfaceExposure& ambient, const SurfaceExposure& zone,
                           const SurfaceRegion& region, std::span<const double> dx, std::span<const double> dy,
                           TopRow top, std::span<double> t_o, std::span<double> t_i) {
   const int nx = static_cast<int>(dx.size()), ny = static_cast<int>(dy.size());
@@ -61,7 +61,7 @@ SurfaceSums solve_surface(const SurfaceSettings& s, const SurfaceExposure& ambie
       const double area = dx[i] * dy[j], t_cell = top(i, j);
       double& ts = t_o[j * nx + i];
       if (s.mode_soil == 1) {
-        const SurfaceBalance b = soil_surface_balance(ambient, t_cell, k1, dz1, s.tolerance);
+        const SurfaceBalance b = soilSurfaceBalance(ambient, t_cell, k1, dz1, s.tolerance);
         ts = b.t_surface;
         sums.conv_soil += ambient.h_conv * area * (ts - ambient.t_air);
         sums.solar_soil += ambient.radiation * ambient.absorptance * area;
@@ -81,7 +81,7 @@ SurfaceSums solve_surface(const SurfaceSettings& s, const SurfaceExposure& ambie
       double& under = t_o[j * nx + i];
       if (s.mode_pipe == 1) {
         const double r = r_to_cell + s.r_surfinsul;
-        const SurfaceBalance b = zone_surface_balance(zone, t_cell, r, s.tolerance);
+        const SurfaceBalance b = zoneSurfaceBalance(zone, t_cell, r, s.tolerance);
         exposed = b.t_surface;
         const double q = (exposed - t_cell) / r;
         under = s.r_surfinsul <= 0 ? exposed : exposed - q * s.r_surfinsul;

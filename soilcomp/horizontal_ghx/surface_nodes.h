@@ -27,7 +27,7 @@ struct SurfaceBalance {
 };
 // Bare soil: convection, radiation and sun against conduction to the centre of the top cell, whose
 // half height over conductivity is dz1 / (2 k1).
-SurfaceBalance soil_surface_balance(const SurfaceExposure& ambient, double t_top_cell, double k1, double dz1,
+SurfaceBalance soilSurfaceBalance(const SurfaceExposure& ambient, double t_top_cell, double k1, double dz1,
                                     double tolerance);
 
 struct SurfaceSettings {
@@ -59,7 +59,7 @@ struct TopRow {
 
 // Every column: `t_below_insulation` (TSURF_O) and, over the region above the pipes,
 // `t_exposed` (TSURF_I), both nx · ny with i fastest.
-SurfaceSums solve_surface(const SurfaceSettings& settings, const SurfaceExposure& ambient,
+SurfaceSums solveSurface(const SurfaceSettings& settings, const SurfaceExposure& ambient,
                           const SurfaceExposure& zone, const SurfaceRegion& region, std::span<const double> dx,
                           std::span<const double> dy, TopRow top_means, std::span<double> t_below_insulation,
                           std::span<double> t_exposed);

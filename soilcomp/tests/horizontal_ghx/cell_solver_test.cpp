@@ -42,7 +42,7 @@ struct Block {
     couplings.fluid_node_of_cell = fluid_node;
     couplings.ua_radial_of_cell = ua_radial;
     CellSystem s;
-    build_cell_system(view(), {pipe, front, back, left, right}, faces, couplings, t_start, dt, s);
+    buildCellSystem(view(), {pipe, front, back, left, right}, faces, couplings, t_start, dt, s);
     return s;
   }
 };
@@ -60,19 +60,19 @@ Solution converge(const CellSystem& s, std::span<const double> t_start, const Bo
   const PaddedGrid& g = s.grid;
   std::vector<double> cur(g.size()), nxt(g.size());
   std::vector<double> surface(g.nx * g.ny, b.surface), column(g.nz, b.column), fluid = {b.fluid};
-  to_padded(g, t_start, cur);
+  toPadded(g, t_start, cur);
   Solution out;
   for (;;) {
-    fill_ghosts(g, surface, column, b.deep, cur);
-    const PassResult r = solve_pass(s, cur, fluid, nxt);
+    fillGhosts(g, surface, column, b.deep, cur);
+    const PassResult r = solvePass(s, cur, fluid, nxt);
     ++out.passes;
     if (!(r.largest_change > 1e-13) || out.passes > 5000) break;
-    to_padded(g, [&] { std::vector<double> c(t_start.size()); from_padded(g, nxt, c); return c; }(), cur);
+    toPadded(g, [&] { std::vector<double> c(t_start.size()); fromPadded(g, nxt, c); return c; }(), cur);
   }
   out.end.resize(t_start.size());
-  end_of_step_temperatures(s, cur, fluid, out.end);
+  endOfStepTemperatures(s, cur, fluid, out.end);
   out.mean.resize(t_start.size());
-  from_padded(g, nxt, out.mean);
+  fromPadded(g, nxt, out.mean);
   out.padded = cur;
   return out;
 }

@@ -100,7 +100,7 @@ TEST(FaceConductances, EachCaseGivesTheHandComputedResistance) {
     CellNeighbourhood cell = plain_cell();
     FaceConstants faces = constants();
     fc.arrange(cell, faces);
-    const double ua = face_conductance(fc.face, cell, faces);
+    const double ua = faceConductance(fc.face, cell, faces);
     EXPECT_NEAR(1.0 / ua, fc.expected_resistance, 1e-12 * fc.expected_resistance) << fc.name;
   }
 }
@@ -121,7 +121,7 @@ TEST(FaceConductances, NeighboursAgreeOnTheirCommonFace) {
     upper.dz_below = lower.dz, lower.dz_above = upper.dz;
     upper.pipe = lower.pipe_above = p.pipe_upper;
     lower.pipe = upper.pipe_below = p.pipe_lower;
-    EXPECT_NEAR(face_conductance(Face::Bottom, upper, faces), face_conductance(Face::Top, lower, faces),
+    EXPECT_NEAR(faceConductance(Face::Bottom, upper, faces), faceConductance(Face::Top, lower, faces),
                 1e-13)
         << p.name;
 
@@ -131,7 +131,7 @@ TEST(FaceConductances, NeighboursAgreeOnTheirCommonFace) {
     back.pipe = front.pipe_back = p.pipe_upper;
     front.pipe = back.pipe_front = p.pipe_lower;
     back.insul_front = front.insul_back = true;
-    EXPECT_NEAR(face_conductance(Face::Front, back, faces), face_conductance(Face::Back, front, faces), 1e-13)
+    EXPECT_NEAR(faceConductance(Face::Front, back, faces), faceConductance(Face::Back, front, faces), 1e-13)
         << p.name;
   }
 }
@@ -139,9 +139,9 @@ TEST(FaceConductances, NeighboursAgreeOnTheirCommonFace) {
 TEST(FaceConductances, PipeCellLosesTheDisplacedSoilFromItsCapacity) {
   const FaceConstants faces = constants();
   CellNeighbourhood cell = plain_cell();
-  EXPECT_DOUBLE_EQ(cell_capacity(cell, faces), 2.0 * 1.0 * 0.5 * 1000.0 * 2.0);
+  EXPECT_DOUBLE_EQ(cellCapacity(cell, faces), 2.0 * 1.0 * 0.5 * 1000.0 * 2.0);
   cell.pipe = true;
-  EXPECT_DOUBLE_EQ(cell_capacity(cell, faces), 2000.0 - 1000.0 * 2.0 * kPi * 0.04 / 4.0 * 2.0);
+  EXPECT_DOUBLE_EQ(cellCapacity(cell, faces), 2000.0 - 1000.0 * 2.0 * kPi * 0.04 / 4.0 * 2.0);
 }
 
 }  // namespace

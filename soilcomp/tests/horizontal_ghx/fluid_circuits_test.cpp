@@ -42,9 +42,9 @@ struct Fixture {
     }
     std::vector<double> initial(pipes * kNax);
     for (size_t n = 0; n < initial.size(); ++n) initial[n] = 12.0 + std::cos(1.3 * n);
-    state.start_from(initial, pipes);
+    state.startFrom(initial, pipes);
   }
-  bool sweep() { return sweep_fluid(net, call, fluid_decay(call), soil, cell_of_node, state); }
+  bool sweep() { return sweepFluid(net, call, fluidDecay(call), soil, cell_of_node, state); }
 };
 
 const Layout kLayouts[] = {

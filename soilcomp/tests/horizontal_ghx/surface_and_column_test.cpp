@@ -25,7 +25,7 @@ struct Surface {
   Surface() {
     for (int n = 0; n < 12; ++n) top[n] = 8.0 + n;
   }
-  SurfaceSums solve() { return solve_surface(settings, ambient(), zone(), region, dx, dy, {top.data(), 4}, t_o, t_i); }
+  SurfaceSums solve() { return solveSurface(settings, ambient(), zone(), region, dx, dy, {top.data(), 4}, t_o, t_i); }
 };
 
 // What the sun puts into a balanced surface leaves it by convection, radiation and conduction.
@@ -94,12 +94,12 @@ struct Column {
 
 TEST(DeepEarthColumn, ImposedSurfaceGivesTheStraightLineProfileInTime) {
   Column c;
-  const DeepColumn column = build_deep_column(c.dz, c.layer, c.k, c.rho, c.cp, 500.0);
+  const DeepColumn column = buildDeepColumn(c.dz, c.layer, c.k, c.rho, c.cp, 500.0);
   ColumnSurface surface{.mode = 3, .ambient = ambient(), .k1 = 4.0, .dz1 = 0.2};
   const double t_surface = surface.ambient.t_imposed, t_deep = 10.0;
   std::vector<double> ti(6, 10.0), tave = ti, tf(6);
   for (int step = 0; step < 400; ++step) {
-    solve_deep_column(column, surface, t_deep, {}, 1e-10, 1000, ti, tave, tf);
+    solveDeepColumn(column, surface, t_deep, {}, 1e-10, 1000, ti, tave, tf);
     ti = tf;
   }
   double z = 0;
@@ -117,15 +117,15 @@ TEST(DeepEarthColumn, StoredHeatEqualsTheFlowsAtItsEnds) {
     Column c;
     c.layer = {0, 0, 0, 1, 1, 1};
     c.k = {4.0, 1.5}, c.rho = {1900.0, 2100.0}, c.cp = {0.85, 0.8};
-    const DeepColumn column = build_deep_column(c.dz, c.layer, c.k, c.rho, c.cp, 24.0);
+    const DeepColumn column = buildDeepColumn(c.dz, c.layer, c.k, c.rho, c.cp, 24.0);
     ColumnSurface surface{.mode = mode, .ambient = ambient(), .k1 = 4.0, .dz1 = 0.2};
     std::vector<double> ti = {3, 5, 7, 9, 10, 11}, tave = ti, tf(6);
-    solve_deep_column(column, surface, 12.0, {}, 1e-13, 1000, ti, tave, tf);
+    solveDeepColumn(column, surface, 12.0, {}, 1e-13, 1000, ti, tave, tf);
     double stored = 0, flows = 0;
     for (int k = 0; k < 6; ++k) {
       const auto& n = column.nodes[k];
       stored += n.capacity * (tf[k] - ti[k]) / 24.0;
-      const double t_up = k == 0 ? (mode == 1 ? soil_surface_balance(surface.ambient, tave[0], 4.0, 0.2, 1e-13).t_surface
+      const double t_up = k == 0 ? (mode == 1 ? soilSurfaceBalance(surface.ambient, tave[0], 4.0, 0.2, 1e-13).t_surface
                                               : surface.ambient.t_imposed)
                                  : tave[k - 1];
       const double t_down = k == 5 ? 12.0 : tave[k + 1];
@@ -137,12 +137,12 @@ TEST(DeepEarthColumn, StoredHeatEqualsTheFlowsAtItsEnds) {
 
 TEST(DeepEarthColumn, UndisturbedModeTakesTheProfileAndKeepsTheEndTemperatures) {
   Column c;
-  const DeepColumn column = build_deep_column(c.dz, c.layer, c.k, c.rho, c.cp, 1.0);
+  const DeepColumn column = buildDeepColumn(c.dz, c.layer, c.k, c.rho, c.cp, 1.0);
   const std::vector<double> profile = {1, 2, 3, 4, 5, 6};
   std::vector<double> ti(6, 9.0), tave = ti, tf(6, 9.0);
   ColumnSurface undisturbed;
   undisturbed.mode = 2;
-  solve_deep_column(column, undisturbed, 12.0, profile, 1e-6, 1000, ti, tave, tf);
+  solveDeepColumn(column, undisturbed, 12.0, profile, 1e-6, 1000, ti, tave, tf);
   EXPECT_EQ(tave, profile);
   EXPECT_EQ(tf, ti);
 }
