@@ -1,8 +1,7 @@
 // Fixed sizes of the horizontal ground heat exchanger and the integer rounding of its values.
 #pragma once
 
-#include <cmath>
-#include <limits>
+#include "pipes_heatpumps/query_frame.h"
 
 namespace soilcomp::ghx {
 
@@ -22,14 +21,7 @@ inline constexpr int kOutputCount = 25;
 inline constexpr int kTypeVersion = 17;
 
 // Every integer taken from a parameter or from the store: the value plus 0.5, truncated toward
-// zero. Values beyond the 32-bit range are held at its ends so that a wild deck entry cannot
-// overflow the conversion.
-inline int roundToInteger(double value) {
-  const double shifted = value + 0.5;
-  if (std::isnan(shifted)) return 0;
-  if (shifted >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (shifted <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return static_cast<int>(shifted);
-}
+// zero (2.5 gives 3, -0.7 gives 0, -1.7 gives -1), held at the 32-bit ends.
+inline int roundToInteger(double value) { return frame::wholeNumber(value, frame::kRoundingOffset); }
 
 }  // namespace soilcomp::ghx

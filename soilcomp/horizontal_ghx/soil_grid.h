@@ -6,8 +6,11 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <variant>
 
 #include "horizontal_ghx/ghx_limits.h"
+#include "horizontal_ghx/parameters.h"
 
 namespace soilcomp::ghx {
 
@@ -39,5 +42,34 @@ struct SoilGrid : GridCounts {
   std::array<double, kMaxNz> DZ{};
   friend bool operator==(const SoilGrid&, const SoilGrid&) = default;
 };
+
+// Why a grid could not be built; each has its message.
+enum class GridError {
+  TooManyXNodes,
+  TooManyYNodes,
+  PipeSpacingTooSmall,
+  FirstPipeTooShallow,
+  SoilLayersTooShallow,
+  SoilBoundaryAtPipeLayer,
+  GroundwaterTopAtPipeLayer,
+  GroundwaterBottomAtPipeLayer,
+  TooManyZNodes,
+  NoDepthEvent,
+};
+
+std::string_view gridErrorMessage(GridError error);
+// The node-count messages go to the kernel blank-padded to the full message length, the others
+// with their own lengths.
+bool gridErrorIsPadded(GridError error);
+
+using GridResult = std::variant<SoilGrid, GridError>;
+
+// The grid of a unit's parameters (counts within their limits), or the first geometric fault.
+GridResult buildSoilGrid(const GhxParameters& parameters);
+
+// The width and height of a cell that holds a pipe: MULT_PIPENODE * DO_PIPE.
+double pipeCellSize(const GhxParameters& parameters);
+// Depth of the bottom of the grid: DEPTH_PIPE(NLP) + SIZE_PIPECELL / 2 + DIST_DEEPEARTH.
+double gridBottomDepth(const GhxParameters& parameters);
 
 }  // namespace soilcomp::ghx
