@@ -1,5 +1,7 @@
 #include "horizontal_ghx/outputs.h"
 
+#include "horizontal_ghx/call_setup.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -7,17 +9,6 @@
 namespace soilcomp::ghx {
 
 namespace {
-
-// The soil layer of every row from 0, followed down a column as the cell loop does.
-std::vector<int> layersOfRows(const GhxParameters& p, const SoilGrid& g) {
-  std::vector<int> layer(g.NZ);
-  int isoil = 1;
-  for (int k = 1; k <= g.NZ; ++k) {
-    if (k > 1 && k > g.NZ_SOIL[isoil - 1]) ++isoil;
-    layer[k - 1] = std::min(isoil, p.NSL) - 1;
-  }
-  return layer;
-}
 
 struct Access {
   const SoilGrid& g;
@@ -34,7 +25,7 @@ std::array<double, kOutputCount> callOutputs(const GhxParameters& p, const SoilG
   const Access at{g, e};
   const int NX = g.NX, NY = g.NY, NZ = g.NZ;
   const double dt = f.dt;
-  const std::vector<int> layer = layersOfRows(p, g);
+  const std::vector<int> layer = rowLayers(p, g);
   auto k_of_row = [&](int k) { return p.K_SOIL[layer[k]]; };
 
   double DE_SOIL = 0;
