@@ -64,6 +64,7 @@ SoilGrid readGrid(const ParameterCounts& counts, const Store& store) {
   const StoreLayout layout = storeLayout(counts, g);
   const int pipeLayers = std::clamp(counts.NLP, 0, kMaxPipeLayers);
   const int soilLayers = std::clamp(counts.NSL, 0, kMaxSoilLayers);
+  g.NZ_SOIL.fill(kMaxNz);  // as the grid builder leaves the layers it does not store
   for (int L = 1; L <= pipeLayers; ++L) g.NZ_PIPE[L - 1] = roundToInteger(store.get(layout.nzPipe(L)));
   for (int S = 1; S <= soilLayers; ++S) g.NZ_SOIL[S - 1] = roundToInteger(store.get(layout.nzSoil(S)));
   for (int i = 1; i <= g.NX; ++i) g.DX[i - 1] = store.get(layout.dx(i));

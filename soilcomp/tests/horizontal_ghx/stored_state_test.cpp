@@ -2,26 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
+
+#include "vector_store.h"
 
 namespace soilcomp::ghx {
 namespace {
 
-// A store of n values that refuses every index outside 1..n, as the kernel does.
-class VectorStore : public Store {
- public:
-  explicit VectorStore(int n) : values(static_cast<std::size_t>(n), 0.0) {}
-  double get(int index) const override { return values.at(checked(index)); }
-  void set(int index, double value) override { values.at(checked(index)) = value; }
-  std::vector<double> values;
-
- private:
-  std::size_t checked(int index) const {
-    if (index < 1) throw std::out_of_range("store index below 1");
-    return static_cast<std::size_t>(index - 1);
-  }
-};
+using testing::VectorStore;
 
 // One layer of three pipes, two soil layers, two axial nodes, on a 2 x 3 x 2 grid.
 StoreLayout smallLayout() { return storeLayout({3, 1, 2, 2, 3}, GridCounts{.NX = 2, .NY = 3, .NZ = 2}); }
@@ -82,7 +70,8 @@ SoilGrid smallGrid() {
   SoilGrid g;
   static_cast<GridCounts&>(g) = {2, 3, 2, 1, 0, 0, 1, 1, 0, 0, 0, 2, 0, 0, 1};
   g.NZ_PIPE[0] = 1;
-  g.NZ_SOIL = {2, 75};
+  g.NZ_SOIL.fill(75);
+  g.NZ_SOIL[0] = 2;
   g.DX[0] = 4.0, g.DX[1] = 5.0;
   g.DY[0] = 1.0, g.DY[1] = 0.5, g.DY[2] = 2.5;
   g.DZ[0] = 0.25, g.DZ[1] = 3.75;
