@@ -35,7 +35,7 @@ struct PipeCouplings {
   std::vector<int> fluid_node;
   std::vector<double> ua_radial;
 };
-PipeCouplings pipeCouplings(const GhxParameters& p, const SoilGrid& g, const CellFlagArrays& flags,
+PipeCouplings pipeCouplings(const GhxParameters& p, const SoilGrid& g, const CellFlags& flags,
                             const PipeQuantities& q) {
   PipeCouplings c;
   const int cells = g.NX * g.NY * g.NZ;
@@ -45,7 +45,7 @@ PipeCouplings pipeCouplings(const GhxParameters& p, const SoilGrid& g, const Cel
     for (int j = 1; j <= g.NY; ++j)
       for (int i = 1; i <= g.NX; ++i) {
         const int n = ((k - 1) * g.NY + (j - 1)) * g.NX + (i - 1);
-        if (!flags.pipe[n]) continue;
+        if (!flags.HAVE_PIPE(i, j, k)) continue;
         const int a = i - g.NX_LEFTFAR - g.NX_LEFTEXT;
         const int position = (g.NY_SPACING + j - g.NY_BACKFAR - g.NY_BACKEXT) / (g.NY_SPACING + 1);
         int L = 1;
@@ -63,11 +63,9 @@ std::vector<int> pipeCellsOfNodes(const GhxParameters& p, const SoilGrid& g, con
   for (int pipe = 1; pipe <= p.NPT; ++pipe) {
     const int L = (pipe - 1) / p.NPL + 1;
     const int position = pipe - (L - 1) * p.NPL;
-    const int j = g.NY_BACKFAR + g.NY_BACKEXT + position + (position - 1) * g.NY_SPACING;
-    for (int a = 1; a <= p.NAX; ++a) {
-      const int i = g.NX_LEFTFAR + g.NX_LEFTEXT + a;
-      cell[(pipe - 1) * p.NAX + (a - 1)] = padded.at(i - 1, j - 1, g.NZ_PIPE[L - 1] - 1);
-    }
+    const int j = pipeColumn(g, position);
+    for (int a = 1; a <= p.NAX; ++a)
+      cell[(pipe - 1) * p.NAX + (a - 1)] = padded.at(axialCell(g, a) - 1, j - 1, g.NZ_PIPE[L - 1] - 1);
   }
   return cell;
 }
@@ -111,7 +109,7 @@ void prepareCallModel(const CallSetup& s, CallModel& m) {
   couplings.vel_gw_axial = in.VEL_GWAXIAL;
   couplings.vel_gw_trans = in.VEL_GWTRANS;
   const SoilBlockView block = blockView(p, g);
-  buildCellSystem(block, s.flags.view(), faces, couplings, s.t_start_soil, s.dt, m.cells);
+  buildCellSystem(block, s.flags, faces, couplings, s.t_start_soil, s.dt, m.cells);
 
   m.network = fluidNetwork(p, s.circuits);
   m.fluid.flow_circuit = s.pipes.FLOW_CIRCUIT;

@@ -2,7 +2,6 @@
 // and start-of-step state before the first pass of its internal iterations.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "horizontal_ghx/inputs_restore.h"
@@ -10,13 +9,6 @@
 #include "horizontal_ghx/pipe_circuits.h"
 
 namespace soilcomp::ghx {
-
-// Per cell of the grid (i fastest, then j, then k), true where the cell holds a pipe or carries the
-// perimeter insulation on that face.
-struct CellFlagArrays {
-  std::vector<std::uint8_t> pipe, insul_front, insul_back, insul_left, insul_right;
-  CellFlagsView view() const { return {pipe, insul_front, insul_back, insul_left, insul_right}; }
-};
 
 // The undisturbed ground of the day that the call needs.
 struct UndisturbedGround {
@@ -29,7 +21,7 @@ struct CallSetup {
   const GhxParameters& parameters;
   const CircuitPlan& circuits;
   const SoilGrid& grid;
-  const CellFlagArrays& flags;
+  const CellFlags& flags;
   const PipeQuantities& pipes;
   const GhxInputs& inputs;
   const UndisturbedGround& undisturbed;

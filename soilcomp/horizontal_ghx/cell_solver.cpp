@@ -42,23 +42,27 @@ RowSoil rowSoil(const SoilBlockView& b) {
 
 namespace {
 
-CellNeighbourhood neighbourhood(const SoilBlockView& b, const CellFlagsView& f, const RowSoil& rows, int i,
-                                int j, int k) {
-  const int n = b.index(i, j, k);
+CellNeighbourhood neighbourhood(const SoilBlockView& b, const CellFlags& f, const RowSoil& rows, int i, int j,
+                                int k) {
+  // The flags count cells from 1 inside a clear frame, so a neighbour beyond the edge reads false.
+  const int fi = i + 1, fj = j + 1, fk = k + 1;
   CellNeighbourhood c;
   c.at_front_edge = j == b.ny - 1, c.at_back_edge = j == 0;
   c.at_left_edge = i == 0, c.at_right_edge = i == b.nx - 1;
   c.at_top = k == 0, c.at_bottom = k == b.nz - 1;
   c.dx = b.dx[i], c.dy = b.dy[j], c.dz = b.dz[k];
-  if (!c.at_front_edge) c.dy_front = b.dy[j + 1], c.pipe_front = f.pipe[b.index(i, j + 1, k)];
-  if (!c.at_back_edge) c.dy_back = b.dy[j - 1], c.pipe_back = f.pipe[b.index(i, j - 1, k)];
-  if (!c.at_left_edge) c.dx_left = b.dx[i - 1], c.pipe_left = f.pipe[b.index(i - 1, j, k)];
-  if (!c.at_right_edge) c.dx_right = b.dx[i + 1], c.pipe_right = f.pipe[b.index(i + 1, j, k)];
-  if (!c.at_top) c.dz_above = b.dz[k - 1], c.pipe_above = f.pipe[b.index(i, j, k - 1)];
-  if (!c.at_bottom) c.dz_below = b.dz[k + 1], c.pipe_below = f.pipe[b.index(i, j, k + 1)];
-  c.pipe = f.pipe[n];
-  c.insul_front = f.insul_front[n], c.insul_back = f.insul_back[n];
-  c.insul_left = f.insul_left[n], c.insul_right = f.insul_right[n];
+  if (!c.at_front_edge) c.dy_front = b.dy[j + 1];
+  if (!c.at_back_edge) c.dy_back = b.dy[j - 1];
+  if (!c.at_left_edge) c.dx_left = b.dx[i - 1];
+  if (!c.at_right_edge) c.dx_right = b.dx[i + 1];
+  if (!c.at_top) c.dz_above = b.dz[k - 1];
+  if (!c.at_bottom) c.dz_below = b.dz[k + 1];
+  c.pipe = f.HAVE_PIPE(fi, fj, fk);
+  c.pipe_front = f.HAVE_PIPE(fi, fj + 1, fk), c.pipe_back = f.HAVE_PIPE(fi, fj - 1, fk);
+  c.pipe_left = f.HAVE_PIPE(fi - 1, fj, fk), c.pipe_right = f.HAVE_PIPE(fi + 1, fj, fk);
+  c.pipe_above = f.HAVE_PIPE(fi, fj, fk - 1), c.pipe_below = f.HAVE_PIPE(fi, fj, fk + 1);
+  c.insul_front = f.HAVE_FRONTINSUL(fi, fj, fk), c.insul_back = f.HAVE_BACKINSUL(fi, fj, fk);
+  c.insul_left = f.HAVE_LEFTINSUL(fi, fj, fk), c.insul_right = f.HAVE_RIGHTINSUL(fi, fj, fk);
   const int layer = rows.layer[k];
   c.k_own = b.k_soil[layer];
   c.k_above = rows.k_above[k];
@@ -122,7 +126,7 @@ void forEachCell(const CellSystem& s, std::span<const double> current, std::span
 
 }  // namespace
 
-void buildCellSystem(const SoilBlockView& b, const CellFlagsView& f, const FaceConstants& faces,
+void buildCellSystem(const SoilBlockView& b, const CellFlags& f, const FaceConstants& faces,
                        const CellCouplings& cp, std::span<const double> t_start, double dt, CellSystem& s) {
   s.grid = PaddedGrid(b.nx, b.ny, b.nz);
   s.dt = dt;

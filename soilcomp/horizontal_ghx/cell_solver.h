@@ -16,6 +16,7 @@
 #include <span>
 #include <vector>
 
+#include "horizontal_ghx/cell_flags.h"
 #include "horizontal_ghx/face_conductances.h"
 
 namespace soilcomp::ghx {
@@ -29,11 +30,6 @@ struct SoilBlockView {
   std::span<const double> k_soil, rho_soil, cp_soil;
   int cells() const { return nx * ny * nz; }
   int index(int i, int j, int k) const { return (k * ny + j) * nx + i; }
-};
-
-// Per cell (same order), true where the cell holds a pipe or carries insulation on that face.
-struct CellFlagsView {
-  std::span<const std::uint8_t> pipe, insul_front, insul_back, insul_left, insul_right;
 };
 
 // Soil layer of every row and the conductivities of the layers above and below it, as the cell
@@ -90,7 +86,7 @@ struct CellSystem {
 };
 
 // Sets up every cell's equation for a call. `t_start` holds the temperatures at the start of the step.
-void buildCellSystem(const SoilBlockView& block, const CellFlagsView& flags, const FaceConstants& faces,
+void buildCellSystem(const SoilBlockView& block, const CellFlags& flags, const FaceConstants& faces,
                        const CellCouplings& couplings, std::span<const double> t_start, double dt,
                        CellSystem& system);
 

@@ -91,8 +91,6 @@ PipeQuantities pipeQuantities(const GhxParameters& p, const SoilGrid& g, double 
   return q;
 }
 
-double dayOfYear(double time) { return std::fmod(time / 24, 365.0); }
-
 StartOfStep readStartOfStep(const StoreLayout& l, const Store& store) {
   StartOfStep s;
   s.soil.reserve(l.cellsPerBlock());

@@ -63,9 +63,6 @@ struct PipeQuantities {
 
 PipeQuantities pipeQuantities(const GhxParameters& parameters, const SoilGrid& grid, double FLOW_CIRCUIT);
 
-// The day of the year of a time in hours, the remainder of a truncated division.
-double dayOfYear(double time);
-
 // The temperatures at the start of the time step, as the store holds them: soil cell (i, j, k) at
 // (k-1) NX NY + (j-1) NX + (i-1), fluid node a of pipe p at (p-1) NAX + (a-1), column node k at k-1.
 struct StartOfStep {

@@ -15,7 +15,7 @@ struct Block {
   std::vector<double> dx, dy, dz;
   std::vector<int> nz_soil = {2, 75};
   std::vector<double> k_soil = {2.0, 0.8}, rho_soil = {1800.0, 2200.0}, cp_soil = {0.9, 0.8};
-  std::vector<std::uint8_t> pipe, front, back, left, right;
+  CellFlags flags;
   std::vector<int> fluid_node;
   std::vector<double> ua_radial;
   FaceConstants faces;
@@ -27,7 +27,7 @@ struct Block {
     for (int j = 0; j < ny; ++j) dy.push_back(0.3 + 0.1 * j);
     for (int k = 0; k < nz; ++k) dz.push_back(0.2 + 0.15 * k);
     const int n = nx * ny * nz;
-    pipe.assign(n, 0), front.assign(n, 0), back.assign(n, 0), left.assign(n, 0), right.assign(n, 0);
+    flags.reset(nx, ny, nz);
     fluid_node.assign(n, -1), ua_radial.assign(n, 0.0);
     faces.r_mid = 0.06, faces.r_eq = 0.12, faces.length_per_node = 0.5, faces.do_pipe = 0.05;
     faces.r_periminsul = 0.4;
@@ -35,14 +35,24 @@ struct Block {
   }
   SoilBlockView view() const { return {nx, ny, nz, dx, dy, dz, nz_soil, k_soil, rho_soil, cp_soil}; }
   int at(int i, int j, int k) const { return (k * ny + j) * nx + i; }
+  // Insulation on the face between a cell and its neighbour, marked on both.
+  void insulate_y(int i, int j, int k) {
+    flags.mark(i + 1, j + 1, k + 1, CellFlags::kFrontInsul);
+    flags.mark(i + 1, j + 2, k + 1, CellFlags::kBackInsul);
+  }
+  void insulate_x(int i, int j, int k) {
+    flags.mark(i + 1, j + 1, k + 1, CellFlags::kRightInsul);
+    flags.mark(i + 2, j + 1, k + 1, CellFlags::kLeftInsul);
+  }
   void add_pipe(int i, int j, int k, double ua) {
-    pipe[at(i, j, k)] = 1, fluid_node[at(i, j, k)] = 0, ua_radial[at(i, j, k)] = ua;
+    flags.mark(i + 1, j + 1, k + 1, CellFlags::kPipe);
+    fluid_node[at(i, j, k)] = 0, ua_radial[at(i, j, k)] = ua;
   }
   CellSystem build(double dt) {
     couplings.fluid_node_of_cell = fluid_node;
     couplings.ua_radial_of_cell = ua_radial;
     CellSystem s;
-    buildCellSystem(view(), {pipe, front, back, left, right}, faces, couplings, t_start, dt, s);
+    buildCellSystem(view(), flags, faces, couplings, t_start, dt, s);
     return s;
   }
 };
@@ -80,7 +90,7 @@ Solution converge(const CellSystem& s, std::span<const double> t_start, const Bo
 TEST(CellSolver, UniformFieldAtItsSurroundingsStaysSteady) {
   Block block(4, 3, 4);
   block.t_start.assign(block.t_start.size(), 7.5);
-  block.front[block.at(1, 1, 0)] = block.back[block.at(1, 2, 0)] = 1;
+  block.insulate_y(1, 1, 0);
   const CellSystem s = block.build(1.0);
   const Solution sol = converge(s, block.t_start, {7.5, 7.5, 7.5, 7.5});
   for (size_t c = 0; c < sol.end.size(); ++c) {
@@ -120,8 +130,8 @@ TEST(CellSolver, StoredEnergyEqualsTheHeatAcrossTheBoundary) {
     block.faces.mode_bottom = c.bottom_mode;
     block.add_pipe(2, 1, 2, 9.0);
     block.add_pipe(3, 1, 2, 9.0);
-    block.front[block.at(2, 2, 1)] = block.back[block.at(2, 3, 1)] = 1;
-    block.left[block.at(1, 1, 0)] = block.right[block.at(0, 1, 0)] = 1;
+    block.insulate_y(2, 2, 1);
+    block.insulate_x(0, 1, 0);
     block.couplings.gw_first_row = 2, block.couplings.gw_rows = c.gw_rows;
     block.couplings.vel_gw_axial = c.vel_axial, block.couplings.vel_gw_trans = c.vel_trans;
     const double dt = 2.0;
