@@ -48,6 +48,7 @@ struct CallState {
   int NITER = 0;
   int passes = 0;
   bool finite = true;  // false when a soil mean stopped being a number; the loop ends at once
+  bool directions_legal = true;  // false when a pipe had a flow direction other than 1 or 2
 
   // Starts the step again from its initial temperatures (cell order, fluid nodes, column nodes).
   void startFrom(const CallModel& model, std::span<const double> soil, std::span<const double> fluid_nodes,
