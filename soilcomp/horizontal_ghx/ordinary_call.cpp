@@ -1,5 +1,7 @@
 #include "horizontal_ghx/ordinary_call.h"
 
+#include "horizontal_ghx/ghx_model.h"
+
 #include <cmath>
 
 #include "horizontal_ghx/call_setup.h"
@@ -48,15 +50,15 @@ void storeFinalState(const StoreLayout& l, const CallState& s, Store& store) {
   for (int k = 1; k <= l.NZ; ++k) store.set(l.vertFinal(k), s.tf_vert[k - 1]);
 }
 
-CallOutcome computeCall(const GhxParameters& p, const CircuitPlan& circuits, const SoilGrid& grid,
+CallOutcome computeCall(const GhxParameters& p, const CircuitPlan& circuits, const SoilGrid& grid, CellFlags& flags,
                         const GhxInputs& inputs, const StartOfStep& start, double time, double dt, CallWorkspace& w) {
   const double FLOW_CIRCUIT = inputs.FLOW_INLET / static_cast<double>(circuits.NCIRCUIT);
-  w.flags.reset(grid.NX, grid.NY, grid.NZ);
-  markCells(p, grid, w.flags);
+  flags.reset(grid.NX, grid.NY, grid.NZ);
+  markCells(p, grid, flags);
   const PipeQuantities pipes = pipeQuantities(p, grid, FLOW_CIRCUIT);
   const UndisturbedGround undisturbed = undisturbedGround(p, grid, dayOfYear(time));
 
-  prepareCallModel({p, circuits, grid, w.flags, pipes, inputs, undisturbed, start.soil, dt}, w.model);
+  prepareCallModel({p, circuits, grid, flags, pipes, inputs, undisturbed, start.soil, dt}, w.model);
   w.state.startFrom(w.model, start.soil, start.fluid, start.column);
   runInternalIterations(w.model, w.state);
   const CallState& s = w.state;
@@ -95,18 +97,21 @@ CallOutcome computeCall(const GhxParameters& p, const CircuitPlan& circuits, con
   return outcome;
 }
 
-void ordinaryCall(const frame::CallContext& call, const GhxParameters& p, const CircuitPlan& circuits,
-                  Store& store) {
+void ordinaryCall(const frame::CallContext& call, GhxStatics& statics) {
+  const GhxParameters& p = statics.parameters;
+  const CircuitPlan& circuits = statics.circuits;
   const GhxInputs inputs = readInputs(frame::input);
   const double FLOW_CIRCUIT = inputs.FLOW_INLET / static_cast<double>(circuits.NCIRCUIT);
   for (const InputFault& fault : inputFaults(inputs, FLOW_CIRCUIT)) frame::reportBadInput(fault.index, fault.message);
   if (frame::errorFound()) return;
 
-  const SoilGrid grid = readGrid(p, store);
-  const StoreLayout layout = storeLayout(p, grid);
+  KernelStore store;
+  statics.grid = readGrid(p, store);
+  const StoreLayout layout = storeLayout(p, statics.grid);
   const StartOfStep start = readStartOfStep(layout, store);
   CallWorkspace& w = sharedWorkspace();
-  CallOutcome outcome = computeCall(p, circuits, grid, inputs, start, call.time, call.timeStep, w);
+  CallOutcome outcome =
+      computeCall(p, circuits, statics.grid, statics.flags, inputs, start, call.time, call.timeStep, w);
 
   if (!outcome.directions_legal) frame::reportMessage(call, frame::kFatal, kIllegalLayoutMessage);
   if (outcome.limit_reached) frame::reportMessage(call, frame::kWarning, kIterationLimitMessage);

@@ -10,7 +10,6 @@
 #include "horizontal_ghx/parameters.h"
 #include "horizontal_ghx/pipe_circuits.h"
 #include "horizontal_ghx/stored_state.h"
-#include "pipes_heatpumps/query_frame.h"
 
 namespace soilcomp::ghx {
 
@@ -18,9 +17,6 @@ namespace soilcomp::ghx {
 inline constexpr const char* kIterationLimitMessage =
     "The maximum number of internal iterations has been reached without convergence.  Check the energy balance "
     "outputs and loosen the tolerances if needed or increase the internal iteration limit.";
-inline constexpr const char* kIllegalLayoutMessage =
-    "An illegal pipe layout has been specIfied.  Please make sure that the number of inlets and outlets is the "
-    "same and non-zero.";
 inline constexpr const char* kNotFiniteMessage =
     "The soil temperatures of the horizontal ground heat exchanger are no longer finite numbers.  Nothing was "
     "stored for this call; check the inputs and the parameters.";
@@ -28,7 +24,6 @@ inline constexpr const char* kNotFiniteMessage =
 // The working arrays of a call. The model keeps one, shared by every unit of the type, as the
 // kernel calls one unit at a time; each call rebuilds it from its own unit's store before use.
 struct CallWorkspace {
-  CellFlags flags;
   CallModel model;
   CallState state;
 };
@@ -41,16 +36,13 @@ struct CallOutcome {
 };
 
 // One call's computation from the unit's grid and start-of-step state, without the kernel; the
-// end-of-step temperatures stay in `workspace.state`.
+// cell flags are rebuilt into `flags`, the end-of-step temperatures stay in `workspace.state`.
 CallOutcome computeCall(const GhxParameters& parameters, const CircuitPlan& circuits, const SoilGrid& grid,
-                        const GhxInputs& inputs, const StartOfStep& start, double time, double dt,
+                        CellFlags& flags, const GhxInputs& inputs, const StartOfStep& start, double time, double dt,
                         CallWorkspace& workspace);
 
 // The unit's end-of-step temperatures into the final blocks of its store.
 void storeFinalState(const StoreLayout& layout, const CallState& state, Store& store);
 
-// `parameters` and `circuits` are those of the unit called (its start time or latest re-read).
-void ordinaryCall(const frame::CallContext& call, const GhxParameters& parameters, const CircuitPlan& circuits,
-                  Store& store);
 
 }  // namespace soilcomp::ghx
