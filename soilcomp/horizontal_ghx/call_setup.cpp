@@ -1,6 +1,7 @@
 #include "horizontal_ghx/call_setup.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace soilcomp::ghx {
 
@@ -86,7 +87,7 @@ FluidNetwork fluidNetwork(const GhxParameters& p, const CircuitPlan& plan) {
 
 }  // namespace
 
-void prepareCallModel(const CallSetup& s, CallModel& m) {
+void prepareCallModel(const CallSetup& s, CallModel& m, std::optional<CellFacesKey>& faces_of) {
   const GhxParameters& p = s.parameters;
   const SoilGrid& g = s.grid;
   const GhxInputs& in = s.inputs;
@@ -109,7 +110,12 @@ void prepareCallModel(const CallSetup& s, CallModel& m) {
   couplings.vel_gw_axial = in.VEL_GWAXIAL;
   couplings.vel_gw_trans = in.VEL_GWTRANS;
   const SoilBlockView block = blockView(p, g);
-  buildCellSystem(block, s.flags, faces, couplings, s.t_start_soil, s.dt, m.cells);
+  CellFacesKey key{g, faces, p.NPL, p.NLP, p.NAX, p.NSL, p.K_SOIL, p.RHO_SOIL, p.CP_SOIL};
+  if (faces_of != key) {
+    buildCellFaces(block, s.flags, faces, m.cells);
+    faces_of = std::move(key);
+  }
+  completeCellSystem(block, couplings, s.t_start_soil, s.dt, m.cells);
 
   m.network = fluidNetwork(p, s.circuits);
   m.fluid.flow_circuit = s.pipes.FLOW_CIRCUIT;

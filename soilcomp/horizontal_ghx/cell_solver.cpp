@@ -126,21 +126,17 @@ void forEachCell(const CellSystem& s, std::span<const double> current, std::span
 
 }  // namespace
 
-void buildCellSystem(const SoilBlockView& b, const CellFlags& f, const FaceConstants& faces,
-                       const CellCouplings& cp, std::span<const double> t_start, double dt, CellSystem& s) {
+void buildCellFaces(const SoilBlockView& b, const CellFlags& f, const FaceConstants& faces, CellSystem& s) {
   s.grid = PaddedGrid(b.nx, b.ny, b.nz);
-  s.dt = dt;
   const int cells = b.cells();
   s.cells.resize(cells);
   s.capacity.resize(cells);
+  s.a_faces.resize(cells);
   s.extras.assign(cells, 0);
-  s.pipe_terms.clear();
-  s.groundwater_terms.clear();
+  s.dt = 0;  // no exponential is valid yet
   const RowSoil rows = rowSoil(b);
-
-  for (int k = 0; k < b.nz; ++k) {
-    const bool groundwater = k >= cp.gw_first_row && k < cp.gw_first_row + cp.gw_rows;
-    for (int j = 0; j < b.ny; ++j) {
+  for (int k = 0; k < b.nz; ++k)
+    for (int j = 0; j < b.ny; ++j)
       for (int i = 0; i < b.nx; ++i) {
         const int n = b.index(i, j, k);
         const CellNeighbourhood cell = neighbourhood(b, f, rows, i, j, k);
@@ -152,11 +148,29 @@ void buildCellSystem(const SoilBlockView& b, const CellFlags& f, const FaceConst
           eq.g[face] = ua / cap;
           a = a - ua / cap;
         }
-        if (cell.pipe) {
+        s.a_faces[n] = a;
+        s.capacity[n] = cap;
+        if (cell.pipe) s.extras[n] |= CellSystem::kPipe;
+      }
+}
+
+void completeCellSystem(const SoilBlockView& b, const CellCouplings& cp, std::span<const double> t_start, double dt,
+                        CellSystem& s) {
+  s.pipe_terms.clear();
+  s.groundwater_terms.clear();
+  const bool same_step = dt == s.dt;
+  for (int k = 0; k < b.nz; ++k) {
+    const bool groundwater = k >= cp.gw_first_row && k < cp.gw_first_row + cp.gw_rows;
+    for (int j = 0; j < b.ny; ++j) {
+      for (int i = 0; i < b.nx; ++i) {
+        const int n = b.index(i, j, k);
+        const double cap = s.capacity[n];
+        double a = s.a_faces[n];
+        s.extras[n] &= CellSystem::kPipe;
+        if (s.extras[n] & CellSystem::kPipe) {
           const double g = cp.ua_radial_of_cell[n];
           a = a - g / cap;
           s.pipe_terms.push_back({g / cap, cp.fluid_node_of_cell[n]});
-          s.extras[n] |= CellSystem::kPipe;
         }
         if (groundwater) {
           const double m_axial = cp.vel_gw_axial * 3600 * b.dy[j] * b.dz[k] * 1000;
@@ -167,13 +181,20 @@ void buildCellSystem(const SoilBlockView& b, const CellFlags& f, const FaceConst
           s.groundwater_terms.push_back({gx / cap, gy / cap});
           s.extras[n] |= CellSystem::kGroundwater;
         }
+        CellEquation& eq = s.cells[n];
+        if (!(same_step && eq.a == a)) eq.e = std::exp(a * dt);
         eq.a = a;
-        eq.e = std::exp(a * dt);
         eq.t0 = t_start[n];
-        s.capacity[n] = cap;
       }
     }
   }
+  s.dt = dt;
+}
+
+void buildCellSystem(const SoilBlockView& b, const CellFlags& f, const FaceConstants& faces, const CellCouplings& cp,
+                     std::span<const double> t_start, double dt, CellSystem& s) {
+  buildCellFaces(b, f, faces, s);
+  completeCellSystem(b, cp, t_start, dt, s);
 }
 
 void fillGhosts(const PaddedGrid& g, std::span<const double> surface, std::span<const double> column,

@@ -71,6 +71,7 @@ struct CellSystem {
   double dt = 0;
   std::vector<CellEquation> cells;
   std::vector<double> capacity;  // kJ/K, per cell
+  std::vector<double> a_faces;   // A_CELL with the six faces summed, before the pipe and groundwater
   // Cells with terms beyond the six faces, marked per cell; their terms follow in cell order.
   static constexpr std::uint8_t kPipe = 1, kGroundwater = 2;
   std::vector<std::uint8_t> extras;
@@ -85,7 +86,16 @@ struct CellSystem {
   std::vector<GroundwaterTerm> groundwater_terms;
 };
 
-// Sets up every cell's equation for a call. `t_start` holds the temperatures at the start of the step.
+// The part of every cell's equation that only the grid, the flags and the soil decide: capacities and
+// face conductances. It stays valid for as long as they do.
+void buildCellFaces(const SoilBlockView& block, const CellFlags& flags, const FaceConstants& faces,
+                    CellSystem& system);
+// The rest for one call: pipe and groundwater terms, A_CELL, its exponential and the start
+// temperatures. An exponential whose A_CELL and time step are those of the previous call is kept.
+void completeCellSystem(const SoilBlockView& block, const CellCouplings& couplings, std::span<const double> t_start,
+                        double dt, CellSystem& system);
+
+// Both at once. `t_start` holds the temperatures at the start of the step.
 void buildCellSystem(const SoilBlockView& block, const CellFlags& flags, const FaceConstants& faces,
                        const CellCouplings& couplings, std::span<const double> t_start, double dt,
                        CellSystem& system);

@@ -28,6 +28,7 @@ struct FaceConstants {
   double do_pipe = 0;         // outside diameter of the pipes, m
   double r_periminsul = 0;    // R-value of the perimeter insulation
   int mode_front = 1, mode_back = 1, mode_left = 1, mode_right = 1, mode_bottom = 1;
+  friend bool operator==(const FaceConstants&, const FaceConstants&) = default;
 };
 
 // One cell and what its faces need of the cell and its six neighbours. Sizes of a missing neighbour

@@ -58,7 +58,7 @@ CallOutcome computeCall(const GhxParameters& p, const CircuitPlan& circuits, con
   const PipeQuantities pipes = pipeQuantities(p, grid, FLOW_CIRCUIT);
   const UndisturbedGround undisturbed = undisturbedGround(p, grid, dayOfYear(time));
 
-  prepareCallModel({p, circuits, grid, flags, pipes, inputs, undisturbed, start.soil, dt}, w.model);
+  prepareCallModel({p, circuits, grid, flags, pipes, inputs, undisturbed, start.soil, dt}, w.model, w.faces_of);
   w.state.startFrom(w.model, start.soil, start.fluid, start.column);
   runInternalIterations(w.model, w.state);
   const CallState& s = w.state;

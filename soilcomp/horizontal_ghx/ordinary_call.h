@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "horizontal_ghx/call_setup.h"
 #include "horizontal_ghx/cell_flags.h"
 #include "horizontal_ghx/inputs_restore.h"
 #include "horizontal_ghx/internal_iterations.h"
@@ -25,6 +26,7 @@ inline constexpr const char* kNotFiniteMessage =
 // kernel calls one unit at a time; each call rebuilds it from its own unit's store before use.
 struct CallWorkspace {
   CallModel model;
+  std::optional<CellFacesKey> faces_of;
   CallState state;
 };
 
