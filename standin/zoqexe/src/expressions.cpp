@@ -1,0 +1,265 @@
+#include "expressions.h"
+
+#include <muParser.h>
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <regex>
+#include <set>
+
+#include "deck_reader.h"
+
+namespace zoq::zoqexe {
+
+namespace {
+
+double fnMin(double a, double b) { return std::min(a, b); }
+double fnMax(double a, double b) { return std::max(a, b); }
+double fnMod(double a, double b) { return std::fmod(a, b); }
+double fnGt(double a, double b) { return a > b ? 1.0 : 0.0; }
+double fnLt(double a, double b) { return a < b ? 1.0 : 0.0; }
+double fnEq(double a, double b) { return a == b ? 1.0 : 0.0; }
+double fnAbs(double a) { return std::fabs(a); }
+double fnSqrt(double a) { return std::sqrt(a); }
+double fnExp(double a) { return std::exp(a); }
+double fnLn(double a) { return std::log(a); }
+double fnLog(double a) { return std::log10(a); }
+double fnSin(double a) { return std::sin(a); }
+double fnCos(double a) { return std::cos(a); }
+double fnTan(double a) { return std::tan(a); }
+double fnInt(double a) { return std::trunc(a); }
+
+const std::set<std::string> kReservedNames = {"TIME", "PI",  "ABS", "SQRT", "EXP", "LN", "LOG", "SIN", "COS",
+                                              "TAN",  "MIN", "MAX", "INT",  "MOD", "GT", "LT",  "EQ"};
+
+std::unique_ptr<mu::Parser> makeParser() {
+  auto parser = std::make_unique<mu::Parser>();
+  parser->DefineConst("PI", std::numbers::pi);
+  parser->DefineFun("ABS", fnAbs);
+  parser->DefineFun("SQRT", fnSqrt);
+  parser->DefineFun("EXP", fnExp);
+  parser->DefineFun("LN", fnLn);
+  parser->DefineFun("LOG", fnLog);
+  parser->DefineFun("SIN", fnSin);
+  parser->DefineFun("COS", fnCos);
+  parser->DefineFun("TAN", fnTan);
+  parser->DefineFun("MIN", fnMin);
+  parser->DefineFun("MAX", fnMax);
+  parser->DefineFun("INT", fnInt);
+  parser->DefineFun("MOD", fnMod);
+  parser->DefineFun("GT", fnGt);
+  parser->DefineFun("LT", fnLt);
+  parser->DefineFun("EQ", fnEq);
+  return parser;
+}
+
+const std::regex kOutputReference(R"(\[\s*(\d+)\s*,\s*(\d+)\s*\])");
+
+std::string referenceName(int unit, int output) {
+  return "ZQOUT_" + std::to_string(unit) + "_" + std::to_string(output);
+}
+
+[[noreturn]] void fault(int line, std::string message, const std::string& text) {
+  throw DeckFault(DeckError{line, std::move(message), text});
+}
+
+std::optional<double> plainNumber(std::string_view text) {
+  double value = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || ptr != last || first == last) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+Expressions::Expressions(const Deck& deck) {
+  auto lineText = [&](int line) {
+    return line >= 1 && line <= static_cast<int>(deck.lines.size()) ? deck.lines[line - 1] : std::string();
+  };
+  time_ = &slots_.emplace_back(0.0);
+  names_["TIME"] = time_;
+
+  struct Pending {
+    const Definition* definition;
+    bool isEquation;
+    std::string text;
+    std::vector<std::string> uses;
+  };
+  std::vector<Pending> pending;
+  auto declare = [&](const Definition& d, bool isEquation) {
+    if (kReservedNames.count(d.name)) fault(d.line, "\"" + d.name + "\" is a reserved name.", lineText(d.line));
+    if (names_.count(d.name)) fault(d.line, "\"" + d.name + "\" is defined twice.", lineText(d.line));
+    names_[d.name] = &slots_.emplace_back(0.0);
+    pending.push_back(Pending{&d, isEquation, {}, {}});
+  };
+  for (const auto& d : deck.constants) declare(d, false);
+  for (const auto& d : deck.equations) declare(d, true);
+
+  // What each definition uses, and the output references of the equations.
+  std::map<std::string, double*> referenceSlotByName;
+  for (auto& p : pending) {
+    std::string text = toUpper(p.definition->expression);
+    std::string rewritten;
+    auto begin = std::sregex_iterator(text.begin(), text.end(), kOutputReference);
+    std::size_t last = 0;
+    for (auto it = begin; it != std::sregex_iterator(); ++it) {
+      const int unit = std::stoi((*it)[1]);
+      const int output = std::stoi((*it)[2]);
+      const std::string name = referenceName(unit, output);
+      rewritten += text.substr(last, it->position() - last) + name;
+      last = it->position() + it->length();
+      if (!p.isEquation) {
+        fault(p.definition->line, "the constant " + p.definition->name + " reads an output; only equations may.",
+              lineText(p.definition->line));
+      }
+      if (!referenceSlotByName.count(name)) {
+        referenceSlotByName[name] = &slots_.emplace_back(0.0);
+        references_.push_back(OutputReference{unit, output, p.definition->line});
+        referenceSlots_.push_back(referenceSlotByName[name]);
+      }
+    }
+    p.text = rewritten + text.substr(last);
+    auto parser = makeParser();
+    try {
+      parser->SetExpr(p.text);
+      for (const auto& [name, ptr] : parser->GetUsedVar()) p.uses.push_back(name);
+    } catch (const mu::Parser::exception_type& e) {
+      fault(p.definition->line, "bad expression for " + p.definition->name + ": " + e.GetMsg(),
+            lineText(p.definition->line));
+    }
+  }
+
+  // Order the definitions so that each comes after what it uses.
+  std::map<std::string, Pending*> byName;
+  for (auto& p : pending) byName[p.definition->name] = &p;
+  std::map<std::string, int> state;  // 1 visiting, 2 done
+  std::map<std::string, bool> readsOutputs;
+  std::function<void(Pending&)> visit = [&](Pending& p) {
+    const std::string& name = p.definition->name;
+    if (state[name] == 2) return;
+    if (state[name] == 1)
+      fault(p.definition->line, "the definition of " + name + " uses itself.", lineText(p.definition->line));
+    state[name] = 1;
+    bool outputs = false;
+    for (const auto& use : p.uses) {
+      if (use.rfind("ZQOUT_", 0) == 0 && referenceSlotByName.count(use)) {
+        outputs = true;
+        continue;
+      }
+      if (use == "TIME") {
+        if (!p.isEquation)
+          fault(p.definition->line, "the constant " + name + " uses TIME; only equations may.",
+                lineText(p.definition->line));
+        continue;
+      }
+      auto it = byName.find(use);
+      if (it == byName.end())
+        fault(p.definition->line, "\"" + use + "\" is not defined.", lineText(p.definition->line));
+      if (!p.isEquation && it->second->isEquation) {
+        fault(p.definition->line, "the constant " + name + " uses the equation " + use + ".",
+              lineText(p.definition->line));
+      }
+      visit(*it->second);
+      outputs = outputs || readsOutputs[use];
+    }
+    readsOutputs[name] = outputs;
+    state[name] = 2;
+
+    Item item;
+    item.name = name;
+    item.line = p.definition->line;
+    item.isEquation = p.isEquation;
+    item.readsOutputs = outputs;
+    item.slot = names_[name];
+    item.parser = makeParser();
+    item.parser->SetExpr(p.text);
+    for (const auto& use : p.uses) {
+      double* slot = names_.count(use) ? names_[use] : referenceSlotByName[use];
+      item.parser->DefineVar(use, slot);
+    }
+    items_.push_back(std::move(item));
+  };
+  for (auto& p : pending) visit(p);
+
+  for (auto& item : items_) {
+    if (!item.isEquation) evaluateItem(item);
+  }
+}
+
+Expressions::~Expressions() = default;
+
+void Expressions::evaluateItem(Item& item) {
+  try {
+    *item.slot = item.parser->Eval();
+  } catch (const mu::Parser::exception_type& e) {
+    throw DeckFault(DeckError{item.line, "cannot evaluate " + item.name + ": " + e.GetMsg(), ""});
+  }
+}
+
+double Expressions::constantValue(const DeckValue& value) const {
+  if (auto number = plainNumber(value.text)) return *number;
+  auto parser = makeParser();
+  try {
+    parser->SetExpr(toUpper(value.text));
+    const mu::varmap_type used = parser->GetUsedVar();  // a copy: DefineVar changes the parser's map
+    for (const auto& [name, ptr] : used) {
+      auto it = names_.find(name);
+      const bool isConstant = it != names_.end() && name != "TIME" && !isEquation(name);
+      if (!isConstant) {
+        throw DeckFault(
+            DeckError{value.line, "\"" + value.text + "\" is not a number or an expression of constants.", ""});
+      }
+      parser->DefineVar(name, it->second);
+    }
+    return parser->Eval();
+  } catch (const mu::Parser::exception_type& e) {
+    throw DeckFault(DeckError{
+        value.line, "\"" + value.text + "\" is not a number or an expression of constants (" + e.GetMsg() + ").", ""});
+  }
+}
+
+const double* Expressions::find(const std::string& name) const {
+  auto it = names_.find(name);
+  return it == names_.end() ? nullptr : it->second;
+}
+
+bool Expressions::isEquation(const std::string& name) const {
+  for (const auto& item : items_) {
+    if (item.name == name) return item.isEquation;
+  }
+  return false;
+}
+
+bool Expressions::dependsOnOutputs(const std::string& name) const {
+  for (const auto& item : items_) {
+    if (item.name == name) return item.readsOutputs;
+  }
+  return false;
+}
+
+void Expressions::readReferences() {
+  for (std::size_t i = 0; i < references_.size(); ++i) {
+    *referenceSlots_[i] = reader_ ? reader_(references_[i].unit, references_[i].output) : 0.0;
+  }
+}
+
+void Expressions::evaluate() {
+  readReferences();
+  for (auto& item : items_) {
+    if (item.isEquation) evaluateItem(item);
+  }
+}
+
+void Expressions::evaluateOutputDependent() {
+  if (references_.empty()) return;
+  readReferences();
+  for (auto& item : items_) {
+    if (item.readsOutputs) evaluateItem(item);
+  }
+}
+
+}  // namespace zoq::zoqexe

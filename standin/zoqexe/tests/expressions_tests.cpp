@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "deck_reader.h"
+#include "expressions.h"
+
+namespace zoq::zoqexe {
+namespace {
+
+Deck deckWith(const std::string& definitions) { return readDeck(definitions + "END\n").deck; }
+
+struct Case {
+  const char* expression;
+  double value;
+};
+
+class ConstantExpressions : public testing::TestWithParam<Case> {};
+
+TEST_P(ConstantExpressions, EvaluateAsTheDeckLanguageSays) {
+  const Deck deck = deckWith("CONSTANTS 2\nA = 3\nb2 = A*2\n");
+  Expressions e(deck);
+  EXPECT_DOUBLE_EQ(e.constantValue(DeckValue{GetParam().expression, 1}), GetParam().value) << GetParam().expression;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConstantExpressions,
+                         testing::Values(Case{"0.1", 0.1}, Case{"-2.5E-3", -2.5e-3}, Case{"+4", 4}, Case{"1+2*3", 7},
+                                         Case{"2^3^2", 512}, Case{"(1+2)*3", 9}, Case{"a", 3}, Case{"B2", 6},
+                                         Case{"abs(-2)", 2}, Case{"SQRT(16)", 4}, Case{"EXP(0)", 1},
+                                         Case{"LN(EXP(2))", 2}, Case{"LOG(1000)", 3}, Case{"SIN(PI/2)", 1},
+                                         Case{"COS(0)", 1}, Case{"TAN(0)", 0}, Case{"MIN(4,A)", 3},
+                                         Case{"MAX(4, A)", 4}, Case{"INT(2.7)", 2}, Case{"INT(-2.7)", -2},
+                                         Case{"MOD(7,3)", 1}, Case{"MOD(-7,3)", -1}, Case{"GT(2,1)", 1},
+                                         Case{"GT(1,1)", 0}, Case{"LT(1,2)", 1}, Case{"EQ(A,3)", 1}, Case{"EQ(A,4)", 0},
+                                         Case{"pi", std::numbers::pi}));
+
+TEST(Expressions, EquationsFollowTimeAndOutputsInAnyDeckOrder) {
+  // D uses C, which stands after it; C reads output 2 of unit 4.
+  const Deck deck = deckWith("CONSTANTS 1\nK = 2\nEQUATIONS 3\nD = C + TIME\nC = K*[4,2]\nE = TIME*K\n");
+  Expressions e(deck);
+  ASSERT_EQ(e.outputReferences().size(), 1u);
+  EXPECT_EQ(e.outputReferences()[0].unit, 4);
+  EXPECT_EQ(e.outputReferences()[0].output, 2);
+  EXPECT_TRUE(e.dependsOnOutputs("D"));
+  EXPECT_FALSE(e.dependsOnOutputs("E"));
+  double output = 5;
+  e.setOutputReader([&](int unit, int o) { return unit == 4 && o == 2 ? output : -1.0; });
+  e.setTime(1.5);
+  e.evaluate();
+  EXPECT_DOUBLE_EQ(*e.find("C"), 10);
+  EXPECT_DOUBLE_EQ(*e.find("D"), 11.5);
+  EXPECT_DOUBLE_EQ(*e.find("E"), 3);
+  output = 6;
+  e.evaluateOutputDependent();
+  EXPECT_DOUBLE_EQ(*e.find("D"), 13.5);
+}
+
+struct BadCase {
+  const char* what;
+  const char* definitions;
+  int line;
+  const char* fragment;
+};
+
+class BadDefinitions : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadDefinitions, AreDeckErrorsOfTheirLine) {
+  const BadCase& c = GetParam();
+  const Deck deck = deckWith(c.definitions);
+  try {
+    Expressions e(deck);
+    FAIL() << c.what << ": no error";
+  } catch (const DeckFault& fault) {
+    EXPECT_EQ(fault.error.line, c.line) << c.what;
+    EXPECT_NE(fault.error.message.find(c.fragment), std::string::npos) << c.what << ": " << fault.error.message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadDefinitions,
+    testing::Values(BadCase{"unknown name", "EQUATIONS 1\nA = B + 1\n", 2, "\"B\""},
+                    BadCase{"circular", "EQUATIONS 2\nA = B\nB = A\n", 2, "uses itself"},
+                    BadCase{"constant of TIME", "CONSTANTS 1\nA = TIME\n", 2, "TIME"},
+                    BadCase{"constant of an output", "CONSTANTS 1\nA = [1,1]\n", 2, "output"},
+                    BadCase{"constant of an equation", "CONSTANTS 1\nA = E\nEQUATIONS 1\nE = 1\n", 2, "equation"},
+                    BadCase{"defined twice", "CONSTANTS 1\nA = 1\nEQUATIONS 1\na = 2\n", 4, "twice"},
+                    BadCase{"reserved name", "EQUATIONS 1\nTIME = 2\n", 2, "reserved"},
+                    BadCase{"bad syntax", "EQUATIONS 1\nA = 1 +* 2\n", 2, "bad expression"}));
+
+TEST(Expressions, AValueMayUseConstantsOnly) {
+  const Deck deck = deckWith("CONSTANTS 1\nK = 2\nEQUATIONS 1\nE = TIME\n");
+  Expressions e(deck);
+  for (const char* text : {"E", "TIME", "24x", "K+", "UNKNOWN"}) {
+    EXPECT_THROW(e.constantValue(DeckValue{text, 7}), DeckFault) << text;
+  }
+  try {
+    e.constantValue(DeckValue{"24x", 7});
+  } catch (const DeckFault& fault) {
+    EXPECT_EQ(fault.error.line, 7);
+    EXPECT_NE(fault.error.message.find("\"24x\""), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zoq::zoqexe
