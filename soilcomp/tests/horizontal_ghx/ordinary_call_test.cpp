@@ -109,6 +109,7 @@ TEST(Type997OrdinaryCall, FluidAndSoilBalancesCloseAtEveryCall) {
       EXPECT_LT(run.h.output(1, 14), 1e-9) << c.name << " step " << step;
       EXPECT_LT(run.h.output(1, 13), 0.5) << c.name << " step " << step;
       EXPECT_GT(run.h.output(1, 4), 100.0) << c.name;  // the stream heats the soil
+      EXPECT_EQ(run.h.output(1, 2), 800.0);             // the whole flow, over both circuits
     }
     EXPECT_TRUE(run.h.messages().empty()) << c.name;
   }
