@@ -5,16 +5,6 @@
 
 namespace soilcomp::ghx {
 
-std::vector<int> rowLayers(const GhxParameters& p, const SoilGrid& g) {
-  std::vector<int> layer(g.NZ);
-  int isoil = 1;
-  for (int k = 1; k <= g.NZ; ++k) {
-    if (k > 1 && k > g.NZ_SOIL[isoil - 1]) ++isoil;
-    layer[k - 1] = std::min(isoil, p.NSL) - 1;
-  }
-  return layer;
-}
-
 namespace {
 
 SoilBlockView blockView(const GhxParameters& p, const SoilGrid& g) {
@@ -29,6 +19,12 @@ SoilBlockView blockView(const GhxParameters& p, const SoilGrid& g) {
           std::span<const double>(p.RHO_SOIL.data(), p.NSL),
           std::span<const double>(p.CP_SOIL.data(), p.NSL)};
 }
+
+}  // namespace
+
+std::vector<int> rowLayers(const GhxParameters& p, const SoilGrid& g) { return rowSoil(blockView(p, g)).layer; }
+
+namespace {
 
 // The fluid node of every pipe cell and the radial conductance of its pipe: the cell's column
 // gives the axial node and the pipe's place in its layer, its row the pipe layer.
