@@ -71,7 +71,9 @@ FluidNetwork fluidNetwork(const GhxParameters& p, const CircuitPlan& plan) {
   FluidNetwork net;
   net.nax = p.NAX;
   net.npl = p.NPL;
-  for (int s = 0; s < p.NPT; ++s) net.order.push_back(plan.ORDER[s] - 1);
+  // Only the pipes that a chain from an inlet reaches are in the order (all of them in a layout
+  // that the start time accepted).
+  for (int s = 0; s < std::min(plan.ordered, p.NPT); ++s) net.order.push_back(plan.ORDER[s] - 1);
   for (int pipe = 0; pipe < p.NPT; ++pipe) {
     net.feeder.push_back(p.INLET[pipe] - 1);
     net.direction.push_back(p.IDIRECTION[pipe]);
