@@ -18,7 +18,6 @@ inline constexpr int kMaxNz = 75;
 
 inline constexpr int kInputCount = 14;
 inline constexpr int kOutputCount = 25;
-inline constexpr int kTypeVersion = 17;
 
 // Every integer taken from a parameter or from the store: the value plus 0.5, truncated toward
 // zero (2.5 gives 3, -0.7 gives 0, -1.7 gives -1), held at the 32-bit ends.

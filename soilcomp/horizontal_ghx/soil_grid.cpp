@@ -56,19 +56,19 @@ namespace {
 
 using NodeRoutine = NodeSizing (*)(const NodeSeries&, std::span<double>, int);
 
-// One size list filled stretch by stretch; a failed stretch is kept so that the caller reports
-// its direction's message.
+// One size list, filled stretch by stretch and cell by cell from slot 1 on.
 template <std::size_t N>
 class SizeList {
  public:
   SizeList(std::array<double, N>& sizes, const GhxParameters& p) : sizes_(sizes), p_(p) {}
 
-  // Divides `distance` from the next free slot on; the count, or nothing when it does not fit.
-  std::optional<int> stretch(NodeRoutine routine, double distance) {
+  // Divides `distance` from the next free slot on into `count` sizes; false when they do not fit.
+  bool stretch(NodeRoutine routine, double distance, int& count) {
     const NodeSizing result = routine({p_.SIZE_MINNODE, p_.MULT_NODE, distance}, std::span<double>(sizes_), next_);
-    if (result.failed()) return std::nullopt;
+    if (result.failed()) return false;
     next_ += result.count;
-    return result.count;
+    count = result.count;
+    return true;
   }
   // One cell of the given size at the next slot; false when the list is full.
   bool cell(double size) {
@@ -86,58 +86,34 @@ class SizeList {
 };
 
 std::optional<GridError> buildX(const GhxParameters& p, SoilGrid& g) {
+  constexpr GridError kFull = GridError::TooManyXNodes;
   SizeList dx(g.DX, p);
-  const auto leftFar = dx.stretch(NODE_LARGETOSMALL, p.DIST_LEFTFAR);
-  if (!leftFar) return GridError::TooManyXNodes;
-  g.NX_LEFTFAR = *leftFar;
-  if (p.LENGTH_LEFTEXT > 0) {
-    const auto leftExt = dx.stretch(NODE_SMALLTOSMALL, p.LENGTH_LEFTEXT);
-    if (!leftExt) return GridError::TooManyXNodes;
-    g.NX_LEFTEXT = *leftExt;
-  }
-  if (g.NX_LEFTFAR + p.NAX + g.NX_LEFTEXT > kMaxNx) return GridError::TooManyXNodes;
+  if (!dx.stretch(NODE_LARGETOSMALL, p.DIST_LEFTFAR, g.NX_LEFTFAR)) return kFull;
+  if (p.LENGTH_LEFTEXT > 0 && !dx.stretch(NODE_SMALLTOSMALL, p.LENGTH_LEFTEXT, g.NX_LEFTEXT)) return kFull;
+  if (g.NX_LEFTFAR + p.NAX + g.NX_LEFTEXT > kMaxNx) return kFull;
   for (int a = 1; a <= p.NAX; ++a) dx.cell(p.LENGTH_PIPE / p.NAX);
-  if (p.LENGTH_RIGHTEXT > 0) {
-    const auto rightExt = dx.stretch(NODE_SMALLTOSMALL, p.LENGTH_RIGHTEXT);
-    if (!rightExt) return GridError::TooManyXNodes;
-    g.NX_RIGHTEXT = *rightExt;
-  }
-  const auto rightFar = dx.stretch(NODE_SMALLTOLARGE, p.DIST_RIGHTFAR);
-  if (!rightFar) return GridError::TooManyXNodes;
-  g.NX_RIGHTFAR = *rightFar;
+  if (p.LENGTH_RIGHTEXT > 0 && !dx.stretch(NODE_SMALLTOSMALL, p.LENGTH_RIGHTEXT, g.NX_RIGHTEXT)) return kFull;
+  if (!dx.stretch(NODE_SMALLTOLARGE, p.DIST_RIGHTFAR, g.NX_RIGHTFAR)) return kFull;
   g.NX = dx.filled();
   return std::nullopt;
 }
 
 std::optional<GridError> buildY(const GhxParameters& p, SoilGrid& g) {
+  constexpr GridError kFull = GridError::TooManyYNodes;
   const double pipeCell = pipeCellSize(p);
   SizeList dy(g.DY, p);
-  const auto backFar = dy.stretch(NODE_LARGETOSMALL, p.DIST_BACKFAR);
-  if (!backFar) return GridError::TooManyYNodes;
-  g.NY_BACKFAR = *backFar;
-  if (p.LENGTH_BACKEXT > 0) {
-    const auto backExt = dy.stretch(NODE_SMALLTOSMALL, p.LENGTH_BACKEXT);
-    if (!backExt) return GridError::TooManyYNodes;
-    g.NY_BACKEXT = *backExt;
-  }
+  if (!dy.stretch(NODE_LARGETOSMALL, p.DIST_BACKFAR, g.NY_BACKFAR)) return kFull;
+  if (p.LENGTH_BACKEXT > 0 && !dy.stretch(NODE_SMALLTOSMALL, p.LENGTH_BACKEXT, g.NY_BACKEXT)) return kFull;
   // The back far field may fill every slot: the first pipe's cell must still fit.
-  if (!dy.cell(pipeCell)) return GridError::TooManyYNodes;
+  if (!dy.cell(pipeCell)) return kFull;
   g.NY_SPACING = 0;
   const double between = p.SPACING_PIPE - pipeCell;
   if (between <= 0) return GridError::PipeSpacingTooSmall;
   for (int pipe = 2; pipe <= p.NPL; ++pipe) {
-    const auto spacing = dy.stretch(NODE_SMALLTOSMALL, between);
-    if (!spacing || !dy.cell(pipeCell)) return GridError::TooManyYNodes;
-    g.NY_SPACING = *spacing;
+    if (!dy.stretch(NODE_SMALLTOSMALL, between, g.NY_SPACING) || !dy.cell(pipeCell)) return kFull;
   }
-  if (p.LENGTH_FRONTEXT > 0) {
-    const auto frontExt = dy.stretch(NODE_SMALLTOSMALL, p.LENGTH_FRONTEXT);
-    if (!frontExt) return GridError::TooManyYNodes;
-    g.NY_FRONTEXT = *frontExt;
-  }
-  const auto frontFar = dy.stretch(NODE_SMALLTOLARGE, p.DIST_FRONTFAR);
-  if (!frontFar) return GridError::TooManyYNodes;
-  g.NY_FRONTFAR = *frontFar;
+  if (p.LENGTH_FRONTEXT > 0 && !dy.stretch(NODE_SMALLTOSMALL, p.LENGTH_FRONTEXT, g.NY_FRONTEXT)) return kFull;
+  if (!dy.stretch(NODE_SMALLTOLARGE, p.DIST_FRONTFAR, g.NY_FRONTFAR)) return kFull;
   g.NY = dy.filled();
   return std::nullopt;
 }
@@ -186,7 +162,9 @@ std::optional<GridError> buildZ(const GhxParameters& p, SoilGrid& g) {
   double groundwaterThickness = p.THICKNESS_GROUNDWATER;
   if (groundwaterDepth > bottomDepth) groundwaterDepth = groundwaterThickness = 0;
 
-  int L = 1, S = 1, n = 0;
+  constexpr GridError kFull = GridError::TooManyZNodes;
+  SizeList dz(g.DZ, p);
+  int L = 1, S = 1, rows = 0;
   double z0 = 0;
   g.NZ_ABOVEGROUNDWATER = g.NZ_GROUNDWATER = 0;
   double pipeTop = p.DEPTH_PIPE[0] - pipeCell / 2;
@@ -194,20 +172,11 @@ std::optional<GridError> buildZ(const GhxParameters& p, SoilGrid& g) {
   double groundwaterTop = groundwaterThickness > 0 ? groundwaterDepth : kNever;
   double groundwaterBottom = groundwaterThickness > 0 ? groundwaterDepth + groundwaterThickness : 2 * kNever;
 
-  auto rows = [&](NodeRoutine routine, double distance) -> std::optional<int> {
-    const NodeSizing result = routine({p.SIZE_MINNODE, p.MULT_NODE, distance}, std::span<double>(g.DZ), n + 1);
-    if (result.failed()) return std::nullopt;
-    return result.count;
-  };
-
   while (true) {
     const double z1 = std::min({bottomDepth, pipeTop, soilBottom, groundwaterTop, groundwaterBottom});
     if (z1 == pipeTop) {
-      const auto m = rows(NODE_SMALLTOSMALL, z1 - z0);
-      if (!m) return GridError::TooManyZNodes;
-      n += *m + 1;
-      g.NZ_PIPE[L - 1] = n;
-      g.DZ[n - 1] = pipeCell;
+      if (!dz.stretch(NODE_SMALLTOSMALL, z1 - z0, rows) || !dz.cell(pipeCell)) return kFull;
+      g.NZ_PIPE[L - 1] = dz.filled();
       if (L == p.NLP) {
         pipeTop = kNever;
       } else {
@@ -216,10 +185,8 @@ std::optional<GridError> buildZ(const GhxParameters& p, SoilGrid& g) {
       }
       z0 = z1 + pipeCell;
     } else if (z1 == soilBottom) {
-      const auto m = rows(NODE_SMALLTOSMALL, z1 - z0);
-      if (!m) return GridError::TooManyZNodes;
-      n += *m;
-      g.NZ_SOIL[S - 1] = n;
+      if (!dz.stretch(NODE_SMALLTOSMALL, z1 - z0, rows)) return kFull;
+      g.NZ_SOIL[S - 1] = dz.filled();
       if (S == p.NSL) {
         soilBottom = kNever;
       } else {
@@ -228,23 +195,18 @@ std::optional<GridError> buildZ(const GhxParameters& p, SoilGrid& g) {
       }
       z0 = z1;
     } else if (z1 == groundwaterTop) {
-      const auto m = rows(NODE_SMALLTOSMALL, z1 - z0);
-      if (!m) return GridError::TooManyZNodes;
-      n += *m;
-      g.NZ_ABOVEGROUNDWATER = n;
+      if (!dz.stretch(NODE_SMALLTOSMALL, z1 - z0, rows)) return kFull;
+      g.NZ_ABOVEGROUNDWATER = dz.filled();
       groundwaterTop = kNever;
       z0 = z1;
     } else if (z1 == groundwaterBottom) {
-      const auto m = rows(NODE_SMALLTOSMALL, z1 - z0);
-      if (!m) return GridError::TooManyZNodes;
-      n += *m;
-      g.NZ_GROUNDWATER = n - g.NZ_ABOVEGROUNDWATER;
+      if (!dz.stretch(NODE_SMALLTOSMALL, z1 - z0, rows)) return kFull;
+      g.NZ_GROUNDWATER = dz.filled() - g.NZ_ABOVEGROUNDWATER;
       groundwaterBottom = kNever;
       z0 = z1;
     } else if (z1 == bottomDepth) {
-      const auto m = rows(NODE_SMALLTOLARGE, z1 - z0);
-      if (!m) return GridError::TooManyZNodes;
-      g.NZ = n + *m;
+      if (!dz.stretch(NODE_SMALLTOLARGE, z1 - z0, rows)) return kFull;
+      g.NZ = dz.filled();
       g.NZ_SOIL[S - 1] = g.NZ;
       if (g.NZ_ABOVEGROUNDWATER > 0 && g.NZ_GROUNDWATER == 0) g.NZ_GROUNDWATER = g.NZ - g.NZ_ABOVEGROUNDWATER;
       return std::nullopt;

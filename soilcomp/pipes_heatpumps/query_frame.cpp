@@ -13,7 +13,7 @@ bool isTrue(zoq_logical value) { return (value & 1) != 0; }
 
 zoq_strlen lengthOf(std::string_view text) { return static_cast<zoq_strlen>(text.size()); }
 
-void reportGroup(std::initializer_list<Check> group, void (*report)(int, std::string_view)) {
+void reportGroup(std::span<const Check> group, void (*report)(int, std::string_view)) {
   for (const Check& check : group) {
     if (check.failed) report(check.index, check.sentence);
   }
@@ -92,15 +92,15 @@ void reportBadInput(int index, std::string_view sentence) {
   FOUNDBADINPUT(&i, kFatal.data(), sentence.data(), lengthOf(kFatal), lengthOf(sentence));
 }
 
-void reportBadParameters(std::initializer_list<Check> group) { reportGroup(group, reportBadParameter); }
-void reportBadInputs(std::initializer_list<Check> group) { reportGroup(group, reportBadInput); }
+void reportBadParameters(std::span<const Check> group) { reportGroup(group, reportBadParameter); }
+void reportBadInputs(std::span<const Check> group) { reportGroup(group, reportBadInput); }
 
-bool parameterGroupFails(std::initializer_list<Check> group) {
+bool parameterGroupFails(std::span<const Check> group) {
   reportBadParameters(group);
   return errorFound();
 }
 
-bool inputGroupFails(std::initializer_list<Check> group) {
+bool inputGroupFails(std::span<const Check> group) {
   reportBadInputs(group);
   return errorFound();
 }

@@ -59,14 +59,20 @@ struct Check {
 };
 
 // Reports every failed check of the group, in the order given, with severity "Fatal".
-void reportBadParameters(std::initializer_list<Check> group);
-void reportBadInputs(std::initializer_list<Check> group);
+void reportBadParameters(std::span<const Check> group);
+void reportBadInputs(std::span<const Check> group);
 void reportBadParameter(int index, std::string_view sentence);
 void reportBadInput(int index, std::string_view sentence);
 
 // A check group followed by the error query: true when the call must return.
-bool parameterGroupFails(std::initializer_list<Check> group);
-bool inputGroupFails(std::initializer_list<Check> group);
+bool parameterGroupFails(std::span<const Check> group);
+bool inputGroupFails(std::span<const Check> group);
+inline bool parameterGroupFails(std::initializer_list<Check> group) {
+  return parameterGroupFails(std::span<const Check>(group.begin(), group.size()));
+}
+inline bool inputGroupFails(std::initializer_list<Check> group) {
+  return inputGroupFails(std::span<const Check>(group.begin(), group.size()));
+}
 
 // ---- Messages -----------------------------------------------------------------------------
 inline constexpr std::string_view kFatal = "Fatal";

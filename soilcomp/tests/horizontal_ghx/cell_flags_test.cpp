@@ -19,7 +19,7 @@ struct Marked {
 };
 
 Marked mark(const TestDeck& deck) {
-  const GhxParameters p = readAllParameters([&deck](int index) { return deck(index); });
+  const GhxParameters p = testing::parametersOf(deck);
   Marked m{std::get<SoilGrid>(buildSoilGrid(p)), {}};
   markCells(p, m.grid, m.flags);
   return m;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "horizontal_ghx/parameters.h"
+
 namespace soilcomp::ghx::testing {
 
 struct DeckShape {
@@ -69,6 +71,11 @@ inline TestDeck::TestDeck(DeckShape shape) : shape_(shape) {
 inline TestDeck& TestDeck::set(int index, double value) {
   values_.at(index - 1) = value;
   return *this;
+}
+
+// The deck as the model reads it, without checks.
+inline GhxParameters parametersOf(const TestDeck& deck) {
+  return readAllParameters([&deck](int index) { return deck(index); });
 }
 
 }  // namespace soilcomp::ghx::testing

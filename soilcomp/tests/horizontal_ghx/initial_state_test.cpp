@@ -10,12 +10,10 @@
 namespace soilcomp::ghx {
 namespace {
 
+using testing::parametersOf;
 using testing::TestDeck;
 using testing::VectorStore;
 
-GhxParameters parametersOf(const TestDeck& deck) {
-  return readAllParameters([&deck](int index) { return deck(index); });
-}
 
 // U(z) written out for a check independent of the model's code: pi to ten digits.
 double closedForm(const GhxParameters& p, int S, double day, double z) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,12 +13,8 @@
 namespace soilcomp::ghx {
 namespace {
 
-std::string fileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::fileBytes;
+
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string all;

@@ -13,14 +13,12 @@ namespace soilcomp::ghx {
 namespace {
 
 using testing::DeckShape;
+using testing::parametersOf;
 using testing::TestDeck;
 
 // The test deck: SIZE_MINNODE 0.125 and MULT_NODE 2, so a far field of 4 m takes the sizes 0.125,
 // 0.25, 0.5, 1 and then the levelled 1.0625 twice; an extension or a spacing of 0.5 m four cells
 // of 0.125; pipe cells 2 x 0.25 = 0.5 m.
-GhxParameters parametersOf(const TestDeck& deck) {
-  return readAllParameters([&deck](int index) { return deck(index); });
-}
 
 SoilGrid gridOf(const TestDeck& deck) {
   const GridResult result = buildSoilGrid(parametersOf(deck));

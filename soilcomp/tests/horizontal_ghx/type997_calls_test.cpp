@@ -2,6 +2,8 @@
 // the store it fills, the end-of-step copy, the re-read and the soil temperature file.
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,17 +22,14 @@ extern "C" void TYPE997(void);
 namespace soilcomp::ghx {
 namespace {
 
+using testing::fileBytes;
+
 using testing::DeckShape;
+using testing::parametersOf;
 using testing::TestDeck;
 using testing::VectorStore;
 using zoq::kernel::Message;
 
-std::string fileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::vector<std::string> fileLines(const std::filesystem::path& file) {
   std::vector<std::string> lines;
@@ -39,9 +38,6 @@ std::vector<std::string> fileLines(const std::filesystem::path& file) {
   return lines;
 }
 
-GhxParameters parametersOf(const TestDeck& deck) {
-  return readAllParameters([&deck](int index) { return deck(index); });
-}
 
 class Type997Calls : public ::testing::Test {
  protected:

@@ -66,12 +66,13 @@ bool parseGrid(const std::string& text, const std::vector<int>& counts, int depe
       return false;
     }
     needed += static_cast<std::size_t>(n);
-    points *= static_cast<std::size_t>(n);
+    // Stop growing once beyond the file: the product of large counts must not wrap around.
+    if (points <= numbers.size()) points *= static_cast<std::size_t>(n);
   }
-  needed += points * static_cast<std::size_t>(dependents);
-  if (numbers.size() < needed) {
+  if (points <= numbers.size()) needed += points * static_cast<std::size_t>(dependents);
+  if (points > numbers.size() || numbers.size() < needed) {
     error = "Data file \"" + fileLabel + "\" holds " + std::to_string(numbers.size()) + " values; the grid needs " +
-            std::to_string(needed) + ".";
+            (points > numbers.size() ? std::string("more") : std::to_string(needed)) + ".";
     return false;
   }
   grid.axes.clear();

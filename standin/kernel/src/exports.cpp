@@ -4,6 +4,7 @@
 // written. Texts come blank-padded with their lengths; texts given back are blank-padded to the
 // caller's buffer.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -114,7 +115,9 @@ const zoq::kernel::GridData* dataGrid(const char* routine, int lu, int nind, con
                          std::string(routine) + ": no data file is assigned to logical unit " + std::to_string(lu) + ".");
     return nullptr;
   }
-  if (nind < 1 || ny < 1) {
+  // Interpolation visits 2^nind grid corners; no data file of a component has more than a few variables.
+  constexpr int kMostIndependents = 10;
+  if (nind < 1 || nind > kMostIndependents || ny < 1) {
     kernel().reportFatal(unit, type, std::string(routine) + ": the call asks for " + std::to_string(nind) +
                                          " independent and " + std::to_string(ny) + " dependent values.");
     return nullptr;
@@ -226,9 +229,21 @@ void TYPECK(const zoq_int* code, zoq_int* info, const zoq_int* a, const zoq_int*
       compare("derivatives", *c, static_cast<std::size_t>(unit->deckDerivatives));
       return;
     }
-    case -4:
-      say(*b > 0 ? "Parameter " + std::to_string(*b) + " is out of its range." : "A parameter is out of its range.");
+    case -4: {
+      Message m;
+      m.time = kernel().currentTime();
+      m.unit = unitNumber;
+      m.type = type;
+      m.severityWord = "Fatal";
+      m.severity = zoq::kernel::Severity::Error;
+      m.text = *b > 0 ? "Parameter " + std::to_string(*b) + " is out of its range." : "A parameter is out of its range.";
+      if (*b > 0) {
+        m.subject = Message::Subject::Parameter;
+        m.index = *b;
+      }
+      kernel().report(std::move(m));
       return;
+    }
     case -6: say("Only one unit of this type may stand in a deck."); return;
     case -2: say("A model limit was reached or an input is bad; the lines before this tell more."); return;
     default: say("The type check reported code " + std::to_string(*code) + "."); return;
@@ -279,6 +294,12 @@ zoq_int DYNAMICDATA(const zoq_int* lu, const zoq_int* nind, const zoq_int* nx, c
 
 void MOISTAIRPROPERTIES(const zoq_int* unit, const zoq_int* type, const zoq_int* /*units*/, const zoq_int* mode,
                         const zoq_int* /*option*/, double* psy, const zoq_int* /*option2*/, zoq_int* status) {
+  if (!(psy[0] > 0) || !std::isfinite(psy[0])) {
+    kernel().reportFatal(*unit, *type, "MOISTAIRPROPERTIES: the pressure of " + std::to_string(psy[0]) +
+                                           " atm is not above 0.");
+    if (status) *status = 2;
+    return;
+  }
   zoq::kernel::MoistAir air;
   air.pressureAtm = psy[0];
   air.dryBulb = psy[1];

@@ -84,6 +84,15 @@ void setInfoCallState(std::array<zoq_int, ZOQ_INFO_SIZE>& info, const CallFlags&
 
 }  // namespace
 
+double* Kernel::paddedCopy(std::vector<double>& scratch, const std::vector<double>& values) {
+  // The routine reads its parameters and inputs by position, before it can know that the deck gave
+  // fewer than it takes: what lies beyond the deck's values reads as 0.
+  constexpr std::size_t kArgumentRoom = 256;
+  scratch.assign(values.begin(), values.end());
+  if (scratch.size() < kArgumentRoom) scratch.resize(kArgumentRoom, 0.0);
+  return scratch.data();
+}
+
 void Kernel::callWithFlags(Unit& unit, const CallFlags& flags, double time, bool keepInfo) {
   current_ = &unit;
   flags_ = flags;
@@ -112,12 +121,14 @@ void Kernel::callWithFlags(Unit& unit, const CallFlags& flags, double time, bool
     if (unit.outputs.size() < kOutputRoom) unit.outputs.resize(kOutputRoom, 0.0);
     double t = time;
     double unused[2] = {0, 0};
-    double none = 0;  // never hand out a null array
-    double* inputs = unit.inputs.empty() ? &none : unit.inputs.data();
-    double* parameters = unit.parameters.empty() ? &none : unit.parameters.data();
     lastInfoResult_ = reinterpret_cast<zoq_info_routine>(unit.routine.address)(
-        &t, inputs, unit.outputs.data(), &unused[0], &unused[1], parameters, info.data());
-    if (flags.firstCall) unit.declaredOutputs = info[ZOQ_INFO_NOUT - 1];
+        &t, paddedCopy(inputScratch_, unit.inputs), unit.outputs.data(), &unused[0], &unused[1],
+        paddedCopy(parameterScratch_, unit.parameters), info.data());
+    if (flags.firstCall) {
+      unit.declaredOutputs = info[ZOQ_INFO_NOUT - 1];
+      // Room for every declared output from the next call on.
+      if (unit.declaredOutputs > static_cast<int>(unit.outputs.size())) unit.outputs.resize(unit.declaredOutputs, 0.0);
+    }
   }
   current_ = nullptr;
 }
@@ -147,7 +158,24 @@ bool Kernel::checkDeclarations(Unit& unit) {
   if (unit.deckDerivatives != 0) {
     reportFatal(unit.number, unit.type, "DERIVATIVES must be 0 for this type.");
   }
+  checkConnectionCodes(unit);
   return errors_ == errorsBefore;
+}
+
+void Kernel::checkConnectionCodes(Unit& unit) {
+  const std::size_t n = std::min(unit.inputUnits.size(), unit.inputSources.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const InputSource& source = unit.inputSources[i];
+    const Unit* from = source.unit != 0 ? findUnit(source.unit) : nullptr;
+    if (!from || source.output < 1 || static_cast<std::size_t>(source.output) > from->outputUnits.size()) continue;
+    const std::string& inputCode = unit.inputUnits[i];
+    const std::string& outputCode = from->outputUnits[static_cast<std::size_t>(source.output) - 1];
+    if (inputCode.empty() || outputCode.empty() || inputCode == outputCode) continue;
+    reportWarning(unit.number, unit.type,
+                  "Input " + std::to_string(i + 1) + " (" + inputCode + ") is connected to output " +
+                      std::to_string(source.output) + " of unit " + std::to_string(source.unit) + " (" + outputCode +
+                      ").");
+  }
 }
 
 Severity classifySeverity(std::string_view word) {

@@ -51,6 +51,12 @@ struct Message {
   int index = 0;  // parameter or input index for those subjects
 };
 
+// Where an input of the deck takes its value from: output `output` of unit `unit`, or nothing (0, 0).
+struct InputSource {
+  int unit = 0;
+  int output = 0;
+};
+
 // One unit of the deck and everything the kernel keeps of it between calls.
 struct Unit {
   int number = 0;
@@ -60,6 +66,7 @@ struct Unit {
   // As the deck gives them.
   std::vector<double> parameters;
   std::vector<double> inputs;
+  std::vector<InputSource> inputSources;  // one per input where the runner knows them; RCHECK compares codes
   std::vector<std::string> labels;  // label 1 first
   int deckDerivatives = 0;
 
@@ -120,6 +127,9 @@ class Kernel {
   // The checks of the deck against the unit's first-call declarations: counts, version,
   // derivatives. Each failure is a Fatal message. Returns true when all passed.
   bool checkDeclarations(Unit& unit);
+  // Compares the unit code each input declared with the code of the output it is connected to
+  // (where both are declared): a mismatch is a Warning. Part of checkDeclarations.
+  void checkConnectionCodes(Unit& unit);
 
   // Messages, in the order they came. The sink, when set, sees each as it comes.
   void report(Message message);
@@ -152,6 +162,8 @@ class Kernel {
   CallFlags flags_;
   double time_ = 0;
   zoq_int lastInfoResult_ = 0;
+  std::vector<double> parameterScratch_, inputScratch_;  // what an INFO-array routine is handed
+  static double* paddedCopy(std::vector<double>& scratch, const std::vector<double>& values);
 
   friend struct KernelAccess;
 };
