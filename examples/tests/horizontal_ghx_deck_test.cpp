@@ -1,17 +1,32 @@
 // The example deck of the horizontal ground heat exchanger run by ZOQEXE over its simulated year.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+extern char** environ;
+
 namespace {
 
 namespace fs = std::filesystem;
+
+// Runs the program on the deck, as a user would (no shell between); its exit status or -1.
+int runDeck(const fs::path& deck) {
+  const std::string program = ZOQEXE_PROGRAM, path = deck.string(), batch = "/N";
+  std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(path.c_str()),
+                             const_cast<char*>(batch.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
 
 std::vector<std::string> readLines(const fs::path& file) {
   std::ifstream in(file);
@@ -28,14 +43,13 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 TEST(HorizontalGhxExampleDeck, RunsAYearAndWritesTheSoilTemperatureFile) {
-  const fs::path folder = fs::path(ZOQ_BINARY_DIR) / "soilcomp_example_decks";
+  const fs::path folder = fs::path(ZOQ_BINARY_DIR) / "examples" / "horizontal_ghx";
   fs::remove_all(folder);
   fs::create_directories(folder);
   const fs::path deck = folder / "horizontal_ghx.dck";
-  fs::copy_file(fs::path(ZOQ_SOURCE_DIR) / "examples" / "horizontal_ghx.dck", deck);
+  fs::copy_file(fs::path(ZOQ_EXAMPLES_DIR) / "horizontal_ghx.dck", deck);
 
-  const std::string command = std::string("\"") + ZOQEXE_PATH + "\" \"" + deck.string() + "\" /N > /dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (folder / "horizontal_ghx.LST");
+  ASSERT_EQ(runDeck(deck), 0) << "see " << (folder / "horizontal_ghx.LST");
   const std::vector<std::string> log = readLines(folder / "horizontal_ghx.log");
   EXPECT_NE(std::find(log.begin(), log.end(), "Messages: 0 errors, 0 warnings"), log.end());
 
