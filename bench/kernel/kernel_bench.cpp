@@ -62,7 +62,8 @@ void BarePlainArrayRead(benchmark::State& state) {
   std::vector<double> store(static_cast<std::size_t>(count), 0.0);
   zoq_int index = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(store[static_cast<std::size_t>(index) - 1]);
+    double value = store[static_cast<std::size_t>(index) - 1];  // a copy, so that the load itself is kept
+    benchmark::DoNotOptimize(value);
     index = nextIndex(index, count);
   }
 }

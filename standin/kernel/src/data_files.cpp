@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -59,20 +60,25 @@ bool parseGrid(const std::string& text, const std::vector<int>& counts, int depe
     error = "Data file \"" + fileLabel + "\": the call asks for no independent or no dependent values.";
     return false;
   }
-  std::size_t needed = 0, points = 1;
+  // The grid's size, saturated: counts from a caller must not wrap the product around.
+  constexpr std::size_t kBeyond = std::numeric_limits<std::size_t>::max();
+  std::size_t axisValues = 0, points = 1;
   for (int n : counts) {
     if (n < 1) {
       error = "Data file \"" + fileLabel + "\": a variable is said to have " + std::to_string(n) + " values.";
       return false;
     }
-    needed += static_cast<std::size_t>(n);
-    // Stop growing once beyond the file: the product of large counts must not wrap around.
-    if (points <= numbers.size()) points *= static_cast<std::size_t>(n);
+    axisValues += static_cast<std::size_t>(n);
+    if (__builtin_mul_overflow(points, static_cast<std::size_t>(n), &points)) points = kBeyond;
   }
-  if (points <= numbers.size()) needed += points * static_cast<std::size_t>(dependents);
-  if (points > numbers.size() || numbers.size() < needed) {
+  std::size_t needed = 0;
+  if (__builtin_mul_overflow(points, static_cast<std::size_t>(dependents), &needed) ||
+      __builtin_add_overflow(needed, axisValues, &needed)) {
+    needed = kBeyond;
+  }
+  if (numbers.size() < needed) {
     error = "Data file \"" + fileLabel + "\" holds " + std::to_string(numbers.size()) + " values; the grid needs " +
-            (points > numbers.size() ? std::string("more") : std::to_string(needed)) + ".";
+            (needed == kBeyond ? std::string("more than can be held") : std::to_string(needed)) + ".";
     return false;
   }
   grid.axes.clear();

@@ -224,6 +224,7 @@ void TYPECK(const zoq_int* code, zoq_int* info, const zoq_int* a, const zoq_int*
               std::to_string(given) + ".");
         }
       };
+      unit->checkedInputs = *a >= 0 ? *a : -1;
       if (*a != -1) compare("inputs", *a, unit->inputs.size());
       compare("parameters", *b, unit->parameters.size());
       compare("derivatives", *c, static_cast<std::size_t>(unit->deckDerivatives));
@@ -259,7 +260,11 @@ void RCHECK(zoq_int* info, const char* inputCodes, const char* outputCodes, zoq_
     for (int i = 0; codes && length > 0 && i < count; ++i) list.push_back(trimmed(codes + i * length, length));
     return list;
   };
-  unit->inputUnits = read(inputCodes, inputCodeLength, info[ZOQ_INFO_NIN - 1]);
+  // The type's code list holds the inputs it takes: a deck that gives more (which TYPECK reported)
+  // must not make the kernel read past the list.
+  int inputs = info[ZOQ_INFO_NIN - 1];
+  if (unit->checkedInputs >= 0) inputs = std::min(inputs, unit->checkedInputs);
+  unit->inputUnits = read(inputCodes, inputCodeLength, inputs);
   unit->outputUnits = read(outputCodes, outputCodeLength, info[ZOQ_INFO_NOUT - 1]);
 }
 
@@ -429,10 +434,10 @@ void ZOQMIXFUNCTIONS_mp_GETLABEL(char* result, zoq_strlen resultLength, const zo
 }
 
 namespace {
-// Folders are given with a trailing separator, so that a file name can be appended.
+// Folders are given without a trailing separator: the components append one, then the file name.
 void fillFolder(char* result, zoq_strlen resultLength, const std::filesystem::path& folder, const char* routine) {
   std::string text = folder.string();
-  if (!text.empty() && text.back() != '/') text += '/';
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
   if (!fillText(result, resultLength, text)) fatal(std::string(routine) + ": the folder name is too long.");
 }
 }  // namespace

@@ -95,6 +95,24 @@ TEST_F(Checks, RcheckRecordsTheCodesAndTheDeckChecksConnections) {
   EXPECT_EQ(h.messages().size(), 1u);
 }
 
+// A deck that gives more inputs than the type takes is reported by TYPECK; the RCHECK that follows
+// passes the type's own code list, which holds codes for the inputs it takes and no more.
+TEST_F(Checks, RcheckReadsNoMoreInputCodesThanTheTypeTakes) {
+  h.setInputs(2, {5, 6, 7});
+  // The type's one input code, followed in memory by characters that are none of its codes.
+  const char memory[] = "TE1XYZQQQ";
+  inInfoCall(
+      [&](zoq_int* info) {
+        const zoq_int code = 1, inputs = 1, parameters = 3, derivatives = 0;
+        TYPECK(&code, info, &inputs, &parameters, &derivatives);
+        info[ZOQ_INFO_NOUT - 1] = 1;
+        RCHECK(info, memory, "TE1", 3, 3);
+      },
+      2);
+  EXPECT_EQ(h.unit(2).inputUnits, (std::vector<std::string>{"TE1"}));
+  EXPECT_EQ(errorsContaining("takes 1 inputs but the deck gives 3"), 1);
+}
+
 TEST_F(Checks, LinkckReportsTheRoutineThatFailed) {
   inCall([] {
     const zoq_int one = 1, type = 901;

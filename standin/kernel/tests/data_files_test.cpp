@@ -1,4 +1,5 @@
 // The grid data files of INTERPOLATEDATA (8-byte) and DYNAMICDATA (4-byte).
+#include <climits>
 #include <filesystem>
 #include <fstream>
 
@@ -105,7 +106,8 @@ TEST_F(DataFiles, FaultsAreFatalWithTheFileNameAndNothingIsReadBeyond) {
                            BadFile{"bad.dat", "0 1 3\n10 20\n7 0 1.2x 0\n", {3, 2}, "\"1.2x\" is not a number"},
                            BadFile{"order.dat", "0 3 1\n10 20\n1 1 1 1 1 1 1 1 1 1 1 1\n", {3, 2},
                                    "independent variable 1 do not increase"},
-                           BadFile{"huge.dat", "1 2 3\n", {100000, 100000, 100000}, "the grid needs more"},
+                           BadFile{"huge.dat", "1 2 3\n", {100000, 100000, 100000}, "the grid needs 2000000000300000"},
+                           BadFile{"wrap.dat", "1 2 3\n", {INT_MAX, INT_MAX, INT_MAX}, "the grid needs more than can be held"},
                            BadFile{"zero.dat", "1 2 3\n", {0, 2}, "said to have 0 values"}}) {
     if (c.text) write(34, c.name, c.text);
     else h.assign(34, folder / c.name);

@@ -40,6 +40,26 @@ TEST_F(KernelTest, ANameLongerThanTheBufferIsFatal) {
   EXPECT_EQ(errorsContaining("longer than 10 characters"), 1);
 }
 
+// A component forms a path as the folder, a separator and the file's name, so the folders come
+// without a separator of their own at the end.
+TEST_F(KernelTest, TheFoldersAreGivenWithoutATrailingSeparator) {
+  struct Case {
+    const char* folder;
+    const char* given;
+  };
+  for (const Case& c : {Case{"/opt/zoqmix/bin", "/opt/zoqmix/bin"}, Case{"/home/u/decks/", "/home/u/decks"},
+                        Case{"/", "/"}}) {
+    Kernel::instance().setRootFolder(c.folder);
+    Kernel::instance().setInputFileFolder(c.folder);
+    std::string root(ZOQ_KERNEL_TEXT_LENGTH, '#'), input(ZOQ_KERNEL_TEXT_LENGTH, '#');
+    ZOQMIXFUNCTIONS_mp_GETZOQMIXROOTDIR(root.data(), ZOQ_KERNEL_TEXT_LENGTH);
+    ZOQMIXFUNCTIONS_mp_GETZOQMIXINPUTFILEDIR(input.data(), ZOQ_KERNEL_TEXT_LENGTH);
+    EXPECT_EQ(root, padded(c.given, ZOQ_KERNEL_TEXT_LENGTH)) << c.folder;
+    EXPECT_EQ(input, padded(c.given, ZOQ_KERNEL_TEXT_LENGTH)) << c.folder;
+  }
+  EXPECT_FALSE(h.errorFound());
+}
+
 TEST_F(KernelTest, TheListingUnitIsTheKernels) {
   EXPECT_EQ(ZOQMIXFUNCTIONS_mp_GETLISTINGFILELOGICALUNIT(), Kernel::kListingUnit);
 }

@@ -10,7 +10,7 @@ namespace {
 
 // Significant digits of a first, correctly rounded conversion; enough for every rounding decision
 // but the rare one whose cut falls on a run of zeros after a five.
-constexpr int kFirstDigits = 41;
+constexpr int kFirstDigits = 24;
 // Every double's exact decimal expansion has at most 767 significant digits.
 constexpr int kExactDigits = 780;
 

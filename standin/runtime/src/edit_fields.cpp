@@ -109,11 +109,14 @@ std::string editGeneral(double value, int w, int d, int e, int k) {
   const int trailing = e > 0 ? e + 2 : 4;
   const std::string blanks(static_cast<std::size_t>(trailing), ' ');
   if (w - trailing < 1) return editExponent(value, w, d, e, k);
-  if (value == 0) return editFixed(0.0, w - trailing, d > 0 ? d - 1 : 0) + blanks;
+  // The fixed-point part fills the first w - trailing positions; when it does not fit there, the
+  // whole field of w positions is asterisks.
+  auto withBlanks = [&](const std::string& fixed) { return fixed == stars(w - trailing) ? stars(w) : fixed + blanks; };
+  if (value == 0) return withBlanks(editFixed(0.0, w - trailing, d > 0 ? d - 1 : 0));
   // Magnitudes that round, at d significant digits, into [0.1, 10^d) are written in fixed point
   // with d significant digits; the scale factor then has no effect.
   const Decimal r = detail::roundSignificant(value, d);
-  if (r.exponent >= 0 && r.exponent <= d) return fixedText(signOf(value, r), r, w - trailing, d - r.exponent) + blanks;
+  if (r.exponent >= 0 && r.exponent <= d) return withBlanks(fixedText(signOf(value, r), r, w - trailing, d - r.exponent));
   return editExponent(value, w, d, e, k);
 }
 

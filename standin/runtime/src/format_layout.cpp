@@ -359,11 +359,19 @@ std::vector<std::string> FormatLayout::lines(std::span<const FormatValue> values
   return writer.finish();
 }
 
+namespace {
+// Looks layouts up by their text without building a string for every call.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+}  // namespace
+
 std::shared_ptr<const FormatLayout> FormatLayout::cached(std::string_view layout) {
   static std::mutex mutex;
-  static std::unordered_map<std::string, std::shared_ptr<const FormatLayout>> layouts;
+  static std::unordered_map<std::string, std::shared_ptr<const FormatLayout>, TextHash, std::equal_to<>> layouts;
   std::lock_guard lock(mutex);
-  auto it = layouts.find(std::string(layout));
+  auto it = layouts.find(layout);
   if (it != layouts.end()) return it->second;
   auto parsed = std::make_shared<const FormatLayout>(layout);
   layouts.emplace(std::string(layout), parsed);

@@ -41,6 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"G10.4", 2.0, " 2.000    "}, FieldCase{"G10.4", -0.0005, "-.5000E-03"},
         FieldCase{"G10.4", 1e-320, "0.1000-319"}, FieldCase{"G12.4E3", 2.5e7, " 0.2500E+008"},
         FieldCase{"G6.2", 42, "    42"}, FieldCase{"1P,G10.4", 2.0, " 2.000    "},
+        // A fixed-point value too wide for the first w-4 positions fills the whole field.
+        FieldCase{"G10.5", -12345.6, "**********"}, FieldCase{"G8.4", -12.34, "********"},
+        FieldCase{"G5.4", 0.0, "*****"},
         // E and the scale factor.
         FieldCase{"1P,E12.5", 12345.0, " 1.23450E+04"}, FieldCase{"E12.5", 12345.0, " 0.12345E+05"},
         FieldCase{"-1P,E12.5", 12345.0, " 0.01235E+06"}, FieldCase{"1PE12.5", -0.5, "-5.00000E-01"},
@@ -52,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"F6.3", 1.0e10, "******"}, FieldCase{"F8.3", 3.14159, "   3.142"},
         FieldCase{"F8.3", 2.0005, "   2.001"}, FieldCase{"F8.3", 0.0005, "   0.001"},
         FieldCase{"F4.1", 0.25, " 0.3"}, FieldCase{"F4.1", -0.25, "-0.3"}, FieldCase{"F4.1", 0.35, " 0.3"},
+        FieldCase{"F30.25", 0.1, "   0.1000000000000000055511151"}, FieldCase{"F5.2", 0.125, " 0.13"},
         FieldCase{"F5.0", 2.5, "   3."}, FieldCase{"F5.0", 0.3, "   0."}, FieldCase{"F5.2", -0.001, " 0.00"},
         FieldCase{"F5.2", -0.0, " 0.00"}, FieldCase{"F3.2", 0.5, ".50"}, FieldCase{"F4.2", -0.5, "-.50"},
         FieldCase{"F5.2", 99.995, "*****"}, FieldCase{"F6.2", 99.995, "100.00"},
@@ -61,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         // I.
         FieldCase{"I12", -1234567, "    -1234567"}, FieldCase{"I3", 1000, "***"}, FieldCase{"I3", -99, "-99"},
         FieldCase{"I2", -10, "**"}, FieldCase{"I5.3", 7, "  007"}, FieldCase{"I4", 3.9, "   3"},
-        FieldCase{"I4", -3.9, "  -3"}, FieldCase{"I21", std::numeric_limits<long long>::min(), " -9223372036854775808"},
+        FieldCase{"I4", -3.9, "  -3"}, FieldCase{"I6", std::size_t{4096}, "  4096"}, FieldCase{"I21", std::numeric_limits<long long>::min(), " -9223372036854775808"},
         // A.
         FieldCase{"A", "abc", "abc"}, FieldCase{"A5", "abc", "  abc"}, FieldCase{"A2", "abc", "ab"}));
 

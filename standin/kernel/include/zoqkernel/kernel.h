@@ -85,6 +85,7 @@ struct Unit {
   int iterationMode = -1;
   int declaredDiscreteControls = -1;
   int declaredDynamic = 0;
+  int checkedInputs = -1;  // the inputs the type takes, as its TYPECK code 1 said (-1: any, or not said)
   std::vector<std::string> inputUnits;   // unit codes, "" where not declared
   std::vector<std::string> outputUnits;
 };
@@ -128,7 +129,7 @@ class Kernel {
   // derivatives. Each failure is a Fatal message. Returns true when all passed.
   bool checkDeclarations(Unit& unit);
   // Compares the unit code each input declared with the code of the output it is connected to
-  // (where both are declared): a mismatch is a Warning. Part of checkDeclarations.
+  // (where both are declared): a mismatch is a Warning. checkDeclarations runs it.
   void checkConnectionCodes(Unit& unit);
 
   // Messages, in the order they came. The sink, when set, sees each as it comes.

@@ -37,6 +37,11 @@ class FormatValue {
   FormatValue(int value) : kind_(Kind::Integer), integer_(value) {}
   FormatValue(long value) : kind_(Kind::Integer), integer_(value) {}
   FormatValue(long long value) : kind_(Kind::Integer), integer_(value) {}
+  // Counts and sizes; beyond the range of long long they are written as its largest value.
+  FormatValue(unsigned value) : kind_(Kind::Integer), integer_(value) {}
+  FormatValue(unsigned long value) : FormatValue(static_cast<unsigned long long>(value)) {}
+  FormatValue(unsigned long long value)
+      : kind_(Kind::Integer), integer_(value > 9223372036854775807ULL ? 9223372036854775807LL : static_cast<long long>(value)) {}
   // Text values refer to the caller's characters, which must outlive the formatting call.
   FormatValue(std::string_view text) : kind_(Kind::Text), text_(text) {}
   FormatValue(const char* text) : kind_(Kind::Text), text_(text) {}

@@ -1,0 +1,84 @@
+// The process-wide logical units: a unit opened again on its file is left as it is.
+#include "zoqrt/units.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace zoq::rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Units : public ::testing::Test {
+ protected:
+  fs::path folder = fs::path(ZOQ_BINARY_DIR) / "zoqrt_units_test";
+  LogicalUnits& units = LogicalUnits::instance();
+
+  void SetUp() override {
+    units.reset();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { units.reset(); }
+
+  std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(Units, OpeningAgainOrAssigningTheSameFileAgainKeepsTheUnitOpen) {
+  units.assign(20, folder / "out.txt");
+  ASSERT_TRUE(units.open(20, Access::Write, OpenStatus::Replace));
+  EXPECT_TRUE(units.writeLine(20, "first"));
+  ASSERT_TRUE(units.open(20, Access::Write, OpenStatus::Replace));
+  units.assign(20, folder / "out.txt");
+  EXPECT_TRUE(units.writeLine(20, "second"));
+  units.close(20);
+  EXPECT_EQ(contents(folder / "out.txt"), "first\nsecond\n");
+}
+
+TEST_F(Units, AssigningAnotherFileClosesTheFirst) {
+  units.assign(21, folder / "a.txt");
+  ASSERT_TRUE(units.open(21, Access::Write, OpenStatus::Unknown));
+  units.writeLine(21, "a");
+  units.assign(21, folder / "b.txt");
+  EXPECT_FALSE(units.isOpen(21));
+  EXPECT_EQ(contents(folder / "a.txt"), "a\n");
+  EXPECT_EQ(units.fileName(21), folder / "b.txt");
+}
+
+TEST_F(Units, ReadsLinesWithEitherLineEnd) {
+  std::ofstream(folder / "in.txt", std::ios::binary) << "one\r\ntwo\nthree";
+  units.assign(22, folder / "in.txt");
+  ASSERT_TRUE(units.open(22, Access::Read, OpenStatus::Old));
+  std::string line;
+  std::vector<std::string> lines;
+  while (units.readLine(22, line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+  units.rewind(22);
+  ASSERT_TRUE(units.readLine(22, line));
+  EXPECT_EQ(line, "one");
+  EXPECT_FALSE(units.writeLine(22, "not for writing"));
+}
+
+TEST_F(Units, OpenFaultsNameTheUnitOrTheFile) {
+  std::string error;
+  EXPECT_FALSE(units.open(23, Access::Read, OpenStatus::Old, &error));
+  EXPECT_EQ(error, "no file is assigned to logical unit 23");
+  units.assign(23, folder / "missing.txt");
+  EXPECT_FALSE(units.open(23, Access::Read, OpenStatus::Old, &error));
+  EXPECT_NE(error.find("missing.txt\" does not exist"), std::string::npos) << error;
+  std::ofstream(folder / "there.txt") << "x";
+  units.assign(24, folder / "there.txt");
+  EXPECT_FALSE(units.open(24, Access::Write, OpenStatus::New, &error));
+  EXPECT_NE(error.find("there.txt\" exists already"), std::string::npos) << error;
+  EXPECT_EQ(contents(folder / "there.txt"), "x");
+}
+
+}  // namespace
+}  // namespace zoq::rt
