@@ -56,7 +56,8 @@ struct Prepared {
 
 // Seconds per cell visit, shown with its prefix (ns).
 benchmark::Counter visitTime(int cells, const benchmark::State& state) {
-  return benchmark::Counter(double(cells) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  return benchmark::Counter(double(cells) * state.iterations(),
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_CellPass(benchmark::State& state) {

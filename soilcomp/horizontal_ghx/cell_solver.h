@@ -54,7 +54,8 @@ struct PaddedGrid {
   int sy = 0, sz = 0;  // strides of j and k
   PaddedGrid() = default;
   PaddedGrid(int nx_, int ny_, int nz_) : nx(nx_), ny(ny_), nz(nz_), sy(nx_ + 2), sz((nx_ + 2) * (ny_ + 2)) {}
-  int at(int i, int j, int k) const { return (k + 1) * sz + (j + 1) * sy + (i + 1); }  // i, j, k from 0; -1 and n reach the frame
+  // i, j, k from 0; -1 and n reach the frame.
+  int at(int i, int j, int k) const { return (k + 1) * sz + (j + 1) * sy + (i + 1); }
   int size() const { return sz * (nz + 2); }
 };
 

@@ -76,7 +76,8 @@ bool sweepFluid(const FluidNetwork& net, const FluidCallConstants& call, std::sp
   }
 
   double sum = 0;
-  for (int p = 0; p < net.pipes(); ++p) sum += net.x_outlet[p] * s.tave[static_cast<size_t>(p) * nax + lastNode(net, p)];
+  for (int p = 0; p < net.pipes(); ++p)
+    sum += net.x_outlet[p] * s.tave[static_cast<size_t>(p) * nax + lastNode(net, p)];
   s.t_outlet = sum / net.noutlet;
   return directions_legal;
 }

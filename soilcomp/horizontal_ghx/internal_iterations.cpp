@@ -28,7 +28,8 @@ void CallState::startFrom(const CallModel& model, std::span<const double> soil, 
 void runInternalIterations(const CallModel& m, CallState& s) {
   const PaddedGrid& g = m.cells.grid;
   for (;;) {
-    if (!sweepFluid(m.network, m.fluid, m.decay, s.soil_current, m.pipe_cell_of_node, s.fluid)) s.directions_legal = false;
+    if (!sweepFluid(m.network, m.fluid, m.decay, s.soil_current, m.pipe_cell_of_node, s.fluid))
+      s.directions_legal = false;
     s.sums = solveSurface(m.surface, m.ambient, m.zone, m.region, m.dx, m.dy,
                           {&s.soil_current[g.at(0, 0, 0)], g.sy}, s.tsurf_o, s.tsurf_i);
     solveDeepColumn(m.column, m.column_surface, m.t_deep_earth, m.undisturbed_column, m.tolerance, MAXITER,

@@ -1,11 +1,10 @@
 #include "horizontal_ghx/ordinary_call.h"
 
-#include "horizontal_ghx/ghx_model.h"
-
 #include <cmath>
 
 #include "horizontal_ghx/call_setup.h"
 #include "horizontal_ghx/cell_flags.h"
+#include "horizontal_ghx/ghx_model.h"
 #include "horizontal_ghx/ground_temperature.h"
 #include "horizontal_ghx/initial_state.h"
 #include "horizontal_ghx/inputs_restore.h"

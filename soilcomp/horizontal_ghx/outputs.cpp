@@ -36,7 +36,8 @@ std::array<double, kOutputCount> callOutputs(const GhxParameters& p, const SoilG
         DE_SOIL += e.capacity[n] * (e.tf_soil[n] - e.ti_soil[n]) / dt;
       }
   double DE_FLUID = 0;
-  for (size_t n = 0; n < e.tf_fluid.size(); ++n) DE_FLUID += f.MASS_NODE * p.CP_FLUID * (e.tf_fluid[n] - e.ti_fluid[n]) / dt;
+  for (size_t n = 0; n < e.tf_fluid.size(); ++n)
+    DE_FLUID += f.MASS_NODE * p.CP_FLUID * (e.tf_fluid[n] - e.ti_fluid[n]) / dt;
   double Q_TOSOIL = 0;
   for (double q : e.q_env) Q_TOSOIL += q;
 
@@ -78,7 +79,8 @@ std::array<double, kOutputCount> callOutputs(const GhxParameters& p, const SoilG
   double Q_SURFACE = 0, Q_SURFABOVE = 0, Q_BOTTOM = 0;
   for (int i = 0; i < NX; ++i)
     for (int j = 0; j < NY; ++j) {
-      const double q = p.K_SOIL[0] * g.DX[i] * g.DY[j] * 2.0 / g.DZ[0] * (at.tave(i, j, 0) - e.tsurf_o[at.column(i, j)]);
+      const double q =
+          p.K_SOIL[0] * g.DX[i] * g.DY[j] * 2.0 / g.DZ[0] * (at.tave(i, j, 0) - e.tsurf_o[at.column(i, j)]);
       Q_SURFACE += q;
       if (above(i, j)) Q_SURFABOVE += q;
     }
