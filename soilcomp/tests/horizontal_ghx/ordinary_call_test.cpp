@@ -85,14 +85,16 @@ TEST(Type997OrdinaryCall, FluidAndSoilBalancesCloseAtEveryCall) {
     const char* name;
     int surface_mode;
     double gw_depth, gw_thickness;
-    int bottom_mode;
+    int right_back_mode, bottom_mode;
   };
-  for (const Case c : {Case{"energy-balance surfaces, groundwater", 1, 2.5, 1.0, 1},
-                       Case{"imposed surfaces, adiabatic bottom", 3, 0.0, 0.0, 2},
-                       Case{"undisturbed surfaces, groundwater to the bottom", 2, 3.0, 8.0, 1}}) {
+  for (const Case c : {Case{"energy-balance surfaces, groundwater", 1, 2.5, 1.0, 1, 1},
+                       Case{"imposed surfaces, adiabatic bottom", 3, 0.0, 0.0, 1, 2},
+                       Case{"undisturbed surfaces, groundwater to the bottom", 2, 3.0, 8.0, 1, 1},
+                       Case{"every edge adiabatic", 1, 0.0, 0.0, 2, 2}}) {
     TestDeck deck;
     const Entries e(deck);
     deck.set(e.MODE_LEFT(), 2).set(e.MODE_FRONT(), 2).set(e.MODE_BOTTOM(), c.bottom_mode);
+    deck.set(e.MODE_RIGHT(), c.right_back_mode).set(e.MODE_BACK(), c.right_back_mode);
     deck.set(e.MODE_SURFPIPE(), c.surface_mode).set(e.MODE_SURFSOIL(), c.surface_mode);
     deck.set(e.n + 15, 0.4).set(e.n + 16, 1.0).set(e.n + 17, 0.8);  // surface and perimeter insulation
     deck.set(e.n + 18, c.gw_depth).set(e.n + 19, c.gw_thickness);
@@ -110,6 +112,9 @@ TEST(Type997OrdinaryCall, FluidAndSoilBalancesCloseAtEveryCall) {
       EXPECT_LT(run.h.output(1, 13), 0.5) << c.name << " step " << step;
       EXPECT_GT(run.h.output(1, 4), 100.0) << c.name;  // the stream heats the soil
       EXPECT_EQ(run.h.output(1, 2), 800.0);             // the whole flow, over both circuits
+      if (c.bottom_mode == 2) EXPECT_EQ(run.h.output(1, 10), 0.0) << c.name;
+      if (c.right_back_mode == 2) EXPECT_EQ(run.h.output(1, 11), 0.0) << c.name;
+      if (c.gw_thickness == 0) EXPECT_EQ(run.h.output(1, 12), 0.0) << c.name;
     }
     EXPECT_TRUE(run.h.messages().empty()) << c.name;
   }
