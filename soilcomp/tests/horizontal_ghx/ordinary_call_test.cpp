@@ -112,9 +112,15 @@ TEST(Type997OrdinaryCall, FluidAndSoilBalancesCloseAtEveryCall) {
       EXPECT_LT(run.h.output(1, 13), 0.5) << c.name << " step " << step;
       EXPECT_GT(run.h.output(1, 4), 100.0) << c.name;  // the stream heats the soil
       EXPECT_EQ(run.h.output(1, 2), 800.0);             // the whole flow, over both circuits
-      if (c.bottom_mode == 2) EXPECT_EQ(run.h.output(1, 10), 0.0) << c.name;
-      if (c.right_back_mode == 2) EXPECT_EQ(run.h.output(1, 11), 0.0) << c.name;
-      if (c.gw_thickness == 0) EXPECT_EQ(run.h.output(1, 12), 0.0) << c.name;
+      if (c.bottom_mode == 2) {
+        EXPECT_EQ(run.h.output(1, 10), 0.0) << c.name;
+      }
+      if (c.right_back_mode == 2) {
+        EXPECT_EQ(run.h.output(1, 11), 0.0) << c.name;
+      }
+      if (c.gw_thickness == 0) {
+        EXPECT_EQ(run.h.output(1, 12), 0.0) << c.name;
+      }
     }
     EXPECT_TRUE(run.h.messages().empty()) << c.name;
   }
