@@ -13,7 +13,7 @@ RowSoil rowSoil(const SoilBlockView& b) {
   rows.k_below.resize(b.nz);
   int isoil = 0;  // layers from 0 here; rows k from 1 below, as the layer bounds are given
   for (int k = 1; k <= b.nz; ++k) {
-    if (k > 1 && k > b.nz_soil[isoil]) ++isoil;
+    if (k > 1 && k > b.nz_soil[isoil] && isoil + 1 < nsl) ++isoil;
     rows.layer[k - 1] = isoil;
 
     double above = b.k_soil[isoil];
