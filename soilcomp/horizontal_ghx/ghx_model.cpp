@@ -79,7 +79,7 @@ void GhxModel::firstCall(const frame::CallContext& call) {
   statics.startedUnits.erase(call.unit);
   statics.unitsWithSoilFile.erase(call.unit);
 
-  const ParameterCounts counts = unitCounts();
+  const ParameterCounts counts = readFirstCallCounts(deckParameter);
   for (const ParameterFault& fault : firstCallFaults(counts)) frame::reportBadParameter(fault.index, fault.message);
   // The sizes follow the counts as read, even when a check failed.
   declare(SETNUMBEROFPARAMETERS, parameterCount(counts));

@@ -86,13 +86,18 @@ int indexBase(const ParameterCounts& c) { return clampToInt(std::int64_t{c.NLP} 
 
 int outputUnitIndex(const ParameterCounts& c) { return indexBase(c) + 44; }
 
-ParameterCounts readCounts(const ParameterSource& source) {
+ParameterCounts readFirstCallCounts(const ParameterSource& source) {
   ParameterCounts c;
   c.NPL = roundToInteger(source(1));
   c.NLP = roundToInteger(source(2));
   c.NSL = roundToInteger(source(3));
-  c.NAX = roundToInteger(source(4));
   c.NPT = clampToInt(std::int64_t{c.NLP} * c.NPL);
+  return c;
+}
+
+ParameterCounts readCounts(const ParameterSource& source) {
+  ParameterCounts c = readFirstCallCounts(source);
+  c.NAX = roundToInteger(source(4));
   return c;
 }
 

@@ -99,6 +99,8 @@ int outputUnitIndex(const ParameterCounts& counts);
 
 // Entries 1 to 4, rounded, with NPT.
 ParameterCounts readCounts(const ParameterSource& source);
+// Entries 1 to 3 only, with NPT, as the first call takes them; NAX stays 0.
+ParameterCounts readFirstCallCounts(const ParameterSource& source);
 
 // The checks of the first call, in its own order (pipes per layer, pipe layers, soil layers, then
 // the pipe total); the axial node count is not looked at there.

@@ -96,10 +96,11 @@ TEST_F(Type997Calls, VersionAndFirstCallDeclarations) {
 
 TEST_F(Type997Calls, FirstCallChecksTheCountsAndDeclaresAnyway) {
   struct Case {
-    std::vector<double> counts;  // entries 1 to 4: the first call reads no more
+    std::vector<double> counts;  // the deck's first entries; the first call reads entries 1 to 3
     std::vector<std::pair<int, std::string>> reports;
     int parameters;
   } cases[] = {
+      {{2, 3, 4}, {}, 49 + 16 + 3 + 12},  // no axial node count: the first call never asks for it
       {{2.5, 3, 4, 0}, {}, 49 + 16 + 3 + 18},
       {{2.4999, 3, 4, 0}, {}, 49 + 16 + 3 + 12},
       {{2, 0, 4, 0}, {{2, "The number of layers of piping must be greater than 0."}}, 49 + 16},
