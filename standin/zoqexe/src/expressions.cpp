@@ -2,10 +2,10 @@
 
 #include <muParser.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <numbers>
-#include <regex>
 #include <set>
 
 #include "deck_reader.h"
@@ -54,7 +54,46 @@ std::unique_ptr<mu::Parser> makeParser() {
   return parser;
 }
 
-const std::regex kOutputReference(R"(\[\s*(\d+)\s*,\s*(\d+)\s*\])");
+// An output reference "[u,o]" (blanks allowed inside) found in an expression text.
+struct Reference {
+  std::size_t begin = 0, end = 0;  // the text from "[" to "]"
+  std::string unit, output;        // the digits as written
+};
+
+// The next "[digits,digits]" at or after `from`; another "[" is left to the expression parser.
+std::optional<Reference> nextReference(const std::string& text, std::size_t from) {
+  auto skipBlanks = [&](std::size_t i) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    return i;
+  };
+  auto digits = [&](std::size_t& i) {
+    const std::size_t start = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    return text.substr(start, i - start);
+  };
+  for (auto open = text.find('[', from); open != std::string::npos; open = text.find('[', open + 1)) {
+    Reference r;
+    r.begin = open;
+    std::size_t i = skipBlanks(open + 1);
+    r.unit = digits(i);
+    i = skipBlanks(i);
+    if (r.unit.empty() || i >= text.size() || text[i] != ',') continue;
+    i = skipBlanks(i + 1);
+    r.output = digits(i);
+    i = skipBlanks(i);
+    if (r.output.empty() || i >= text.size() || text[i] != ']') continue;
+    r.end = i + 1;
+    return r;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> smallNumber(const std::string& digits) {
+  int value = 0;
+  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
 
 std::string referenceName(int unit, int output) {
   return "ZQOUT_" + std::to_string(unit) + "_" + std::to_string(output);
@@ -104,21 +143,24 @@ Expressions::Expressions(const Deck& deck) {
   for (auto& p : pending) {
     std::string text = toUpper(p.definition->expression);
     std::string rewritten;
-    auto begin = std::sregex_iterator(text.begin(), text.end(), kOutputReference);
     std::size_t last = 0;
-    for (auto it = begin; it != std::sregex_iterator(); ++it) {
-      const int unit = std::stoi((*it)[1]);
-      const int output = std::stoi((*it)[2]);
-      const std::string name = referenceName(unit, output);
-      rewritten += text.substr(last, it->position() - last) + name;
-      last = it->position() + it->length();
+    for (auto ref = nextReference(text, 0); ref; ref = nextReference(text, last)) {
+      const auto unit = smallNumber(ref->unit), output = smallNumber(ref->output);
+      if (!unit || !output || *unit < 1 || *output < 1) {
+        fault(p.definition->line,
+              "\"" + text.substr(ref->begin, ref->end - ref->begin) + "\" is not an output of a unit.",
+              lineText(p.definition->line));
+      }
+      const std::string name = referenceName(*unit, *output);
+      rewritten += text.substr(last, ref->begin - last) + name;
+      last = ref->end;
       if (!p.isEquation) {
         fault(p.definition->line, "the constant " + p.definition->name + " reads an output; only equations may.",
               lineText(p.definition->line));
       }
       if (!referenceSlotByName.count(name)) {
         referenceSlotByName[name] = &slots_.emplace_back(0.0);
-        references_.push_back(OutputReference{unit, output, p.definition->line});
+        references_.push_back(OutputReference{*unit, *output, p.definition->line});
         referenceSlots_.push_back(referenceSlotByName[name]);
       }
     }

@@ -1,6 +1,6 @@
 #include "runner.h"
 
-#include <cmath>
+#include <cctype>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -49,7 +49,6 @@ class FolderGuard {
 };
 
 struct Run {
-  const CommandLine& command;
   const RunnerEnvironment& environment;
   std::filesystem::path deckFile;
   Listing& listing;
@@ -278,7 +277,7 @@ int runZoqexe(const std::vector<std::string>& arguments, const RunnerEnvironment
   listing.line("ZOQEXE stand-in runner, listing of " + deckFile.string());
   std::filesystem::current_path(deckFile.parent_path(), ec);
 
-  Run run{*command, environment, deckFile, listing, log};
+  Run run{environment, deckFile, listing, log};
   const int status = runDeck(run);
 
   rt::LogicalUnits::instance().closeAll();

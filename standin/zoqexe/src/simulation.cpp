@@ -36,11 +36,10 @@ int stepCount(const SimulationSettings& settings) {
 Simulation::Simulation(std::vector<SimulationUnit> units, Expressions& expressions,
                        const std::vector<OutputReference>& references, SimulationSettings settings)
     : units_(std::move(units)), expressions_(expressions), references_(references), settings_(settings) {
+  for (const auto& u : units_) unitByNumber_[u.unit->number] = u.unit;
   expressions_.setOutputReader([this](int unitNumber, int output) {
-    for (const auto& u : units_) {
-      if (u.unit->number == unitNumber) return outputOf(*u.unit, output);
-    }
-    return 0.0;
+    auto it = unitByNumber_.find(unitNumber);
+    return it == unitByNumber_.end() ? 0.0 : outputOf(*it->second, output);
   });
 }
 

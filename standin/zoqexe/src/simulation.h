@@ -5,6 +5,7 @@
 // last call, and the run stops.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "deck.h"
@@ -35,7 +36,7 @@ struct SimulationSettings {
   int maxPasses = 50;       // LIMITS m
 };
 
-// The number of time steps from start to stop (a last part step is not run).
+// The number of time steps from start to stop (a last partial step is not run).
 int stepCount(const SimulationSettings& settings);
 
 enum class Phase { SetUp, TimeSteps, LastCalls };
@@ -71,6 +72,7 @@ class Simulation {
   bool call(SimulationUnit& u, kernel::CallKind kind, double time, int iteration = 0);
 
   std::vector<SimulationUnit> units_;
+  std::unordered_map<int, const kernel::Unit*> unitByNumber_;
   Expressions& expressions_;
   const std::vector<OutputReference>& references_;
   SimulationSettings settings_;

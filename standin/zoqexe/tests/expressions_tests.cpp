@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"constant of an equation", "CONSTANTS 1\nA = E\nEQUATIONS 1\nE = 1\n", 2, "equation"},
                     BadCase{"defined twice", "CONSTANTS 1\nA = 1\nEQUATIONS 1\na = 2\n", 4, "twice"},
                     BadCase{"reserved name", "EQUATIONS 1\nTIME = 2\n", 2, "reserved"},
-                    BadCase{"bad syntax", "EQUATIONS 1\nA = 1 +* 2\n", 2, "bad expression"}));
+                    BadCase{"bad syntax", "EQUATIONS 1\nA = 1 +* 2\n", 2, "bad expression"},
+                    BadCase{"output 0", "EQUATIONS 1\nA = [2,0]\n", 2, "\"[2,0]\" is not an output"},
+                    BadCase{"unit number beyond any", "EQUATIONS 1\nA = [99999999999, 1]\n", 2, "is not an output"},
+                    BadCase{"unclosed reference", "EQUATIONS 1\nA = [2,1\n", 2, "bad expression"}));
 
 TEST(Expressions, AValueMayUseConstantsOnly) {
   const Deck deck = deckWith("CONSTANTS 1\nK = 2\nEQUATIONS 1\nE = TIME\n");

@@ -7,7 +7,7 @@
 //   Input 1; outputs 1 = gain * input 1 + offset, 2 = iteration number.
 //   Mode 0 computes; mode 1 interpolates the data file on the logical unit at the start time;
 //   mode 2 asks the file name of the logical unit at the start time; mode 3 reads input 5 at every
-//   iteration (out of range unless the deck gives 5 inputs).
+//   iteration (out of range unless the deck gives 5 inputs); mode 4 does not sign its version.
 // Modes 0 and 3 write their call lines to the logical unit.
 // INFO probe (DEVU557), parameters: 1 logical unit (0: none), 2 gain. Input 1, output 1 = gain * input 1.
 #include <cmath>
@@ -70,7 +70,7 @@ extern "C" {
 void TYPE952(void) {
   if (ZOQMIXFUNCTIONS_mp_GETISVERSIONSIGNINGTIME() & 1) {
     queryLog("version");
-    declare(SETTYPEVERSION, 17);
+    if (static_cast<int>(parameter(1)) != 4) declare(SETTYPEVERSION, 17);
     return;
   }
   if (ZOQMIXFUNCTIONS_mp_GETISLASTCALLOFSIMULATION() & 1) {

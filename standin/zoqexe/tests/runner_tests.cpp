@@ -73,7 +73,7 @@ class RunnerTest : public testing::Test {
   fs::path folder_;
 };
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& fragment) { return text.find(fragment) != std::string::npos; }
 
 // Three units: two of the query probe (one routine), one of the INFO probe, in a chain.
 const char* kChainDeck = R"(SIMULATION 0 2 1
@@ -307,6 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FailingDeck{"unknown type", "SIMULATION 0 2 1\nUNIT 1 TYPE 4711\nEND\n", kDeckFailed,
                     "*** Error in line 2: type 4711 is not a type"},
+        FailingDeck{"a library without the routine", "SIMULATION 0 2 1\nUNIT 1 TYPE 997\nEND\n", kDeckFailed,
+                    "libSoilcomp.so does not export TYPE997"},
+        FailingDeck{"a library not found", "SIMULATION 0 2 1\nUNIT 4 TYPE 246\nEND\n", kDeckFailed,
+                    "*** Error in line 2: the routine ROZE246 of type 246 (library Borecomp) was not found:"},
         FailingDeck{"bad number", "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 2x\nEND\n", kDeckFailed,
                     "*** Error in line 4: \"2x\" is not a number"},
         FailingDeck{"missing END", "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 2\n", kDeckFailed,
@@ -345,6 +349,11 @@ INSTANTIATE_TEST_SUITE_P(
                     kSimulationErrors,
                     "*** Fatal at time 0, unit 1, type 9001, parameter 1: The column file cannot be written: no file "
                     "is assigned to logical unit 44. (deck line 4)"},
+        FailingDeck{"derivatives", "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\nDERIVATIVES 1\n0\nEND\n",
+                    kSimulationErrors, "*** Fatal at time 0, unit 1, type 9001: DERIVATIVES must be 0 for this type."},
+        FailingDeck{"a version not signed",
+                    "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n4 0 1 0\nINPUTS 1\n0,0\n1\nEND\n",
+                    kSimulationErrors, "The type did not sign its interface version. (deck line 2)"},
         FailingDeck{"index out of range",
                     "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n3 0 1 0\nINPUTS 1\n0,0\n1\nEND\n",
                     kSimulationErrors, "GETINPUTVALUE: input index 5 is outside 1..1."}));
