@@ -1,0 +1,258 @@
+#include "horizontal_ghx/cell_solver.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soilcomp::ghx {
+
+RowSoil rowSoil(const SoilBlockView& b) {
+  const int nsl = static_cast<int>(b.k_soil.size());
+  RowSoil rows;
+  rows.layer.resize(b.nz);
+  rows.k_above.resize(b.nz);
+  rows.k_below.resize(b.nz);
+  int isoil = 0;  // layers from 0 here; rows k from 1 below, as the layer bounds are given
+  for (int k = 1; k <= b.nz; ++k) {
+    if (k > 1 && k > b.nz_soil[isoil] && isoil + 1 < nsl) ++isoil;
+    rows.layer[k - 1] = isoil;
+
+    double above = b.k_soil[isoil];
+    if (k == 1) {
+      above = b.k_soil[0];
+    } else {
+      for (int s = 0; s < nsl; ++s)
+        if (k - 1 <= b.nz_soil[s]) {
+          above = b.k_soil[s];
+          break;
+        }
+    }
+    rows.k_above[k - 1] = above;
+
+    double below = b.k_soil[isoil];
+    if (k == b.nz) {
+      below = b.k_soil[nsl - 1];
+    } else {
+      for (int s = 0; s < nsl; ++s)
+        if (k + 1 > b.nz_soil[s]) below = b.k_soil[std::min(s + 1, nsl - 1)];
+    }
+    rows.k_below[k - 1] = below;
+  }
+  return rows;
+}
+
+namespace {
+
+CellNeighbourhood neighbourhood(const SoilBlockView& b, const CellFlags& f, const RowSoil& rows, int i, int j,
+                                int k) {
+  // The flags count cells from 1 inside a clear frame, so a neighbour beyond the edge reads false.
+  const int fi = i + 1, fj = j + 1, fk = k + 1;
+  CellNeighbourhood c;
+  c.at_front_edge = j == b.ny - 1, c.at_back_edge = j == 0;
+  c.at_left_edge = i == 0, c.at_right_edge = i == b.nx - 1;
+  c.at_top = k == 0, c.at_bottom = k == b.nz - 1;
+  c.dx = b.dx[i], c.dy = b.dy[j], c.dz = b.dz[k];
+  if (!c.at_front_edge) c.dy_front = b.dy[j + 1];
+  if (!c.at_back_edge) c.dy_back = b.dy[j - 1];
+  if (!c.at_left_edge) c.dx_left = b.dx[i - 1];
+  if (!c.at_right_edge) c.dx_right = b.dx[i + 1];
+  if (!c.at_top) c.dz_above = b.dz[k - 1];
+  if (!c.at_bottom) c.dz_below = b.dz[k + 1];
+  c.pipe = f.HAVE_PIPE(fi, fj, fk);
+  c.pipe_front = f.HAVE_PIPE(fi, fj + 1, fk), c.pipe_back = f.HAVE_PIPE(fi, fj - 1, fk);
+  c.pipe_left = f.HAVE_PIPE(fi - 1, fj, fk), c.pipe_right = f.HAVE_PIPE(fi + 1, fj, fk);
+  c.pipe_above = f.HAVE_PIPE(fi, fj, fk - 1), c.pipe_below = f.HAVE_PIPE(fi, fj, fk + 1);
+  c.insul_front = f.HAVE_FRONTINSUL(fi, fj, fk), c.insul_back = f.HAVE_BACKINSUL(fi, fj, fk);
+  c.insul_left = f.HAVE_LEFTINSUL(fi, fj, fk), c.insul_right = f.HAVE_RIGHTINSUL(fi, fj, fk);
+  const int layer = rows.layer[k];
+  c.k_own = b.k_soil[layer];
+  c.k_above = rows.k_above[k];
+  c.k_below = rows.k_below[k];
+  c.rho = b.rho_soil[layer];
+  c.cp = b.cp_soil[layer];
+  return c;
+}
+
+// Offsets of the six neighbours in the padded grid, in the order of Face.
+struct Offsets {
+  int front, back, left, right, top, bottom;
+};
+Offsets offsets(const PaddedGrid& g) { return {g.sy, -g.sy, -1, 1, -g.sz, g.sz}; }
+
+// B_CELL of one cell: every connection's share, summed in the equation's order.
+inline double gather(const CellEquation& c, const double* t, const Offsets& o) {
+  double b = 0.0;
+  b = b + c.g[0] * t[o.front];
+  b = b + c.g[1] * t[o.back];
+  b = b + c.g[2] * t[o.left];
+  b = b + c.g[3] * t[o.right];
+  b = b + c.g[4] * t[o.top];
+  b = b + c.g[5] * t[o.bottom];
+  return b;
+}
+
+// Runs over every cell with its B_CELL; `visit(cell index, padded index, equation, B)`.
+template <typename Visit>
+void forEachCell(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
+                   Visit&& visit) {
+  const PaddedGrid& g = s.grid;
+  const Offsets o = offsets(g);
+  const double* t = current.data();
+  const std::uint8_t* extras = s.extras.data();
+  const CellSystem::PipeTerm* pipe = s.pipe_terms.data();
+  const CellSystem::GroundwaterTerm* gw = s.groundwater_terms.data();
+  int n = 0;
+  for (int k = 0; k < g.nz; ++k) {
+    for (int j = 0; j < g.ny; ++j) {
+      int p = g.at(0, j, k);
+      for (int i = 0; i < g.nx; ++i, ++n, ++p) {
+        const CellEquation& c = s.cells[n];
+        double b = gather(c, t + p, o);
+        if (extras[n]) {
+          if (extras[n] & CellSystem::kPipe) {
+            b = b + pipe->g * fluid[pipe->fluid_node];
+            ++pipe;
+          }
+          if (extras[n] & CellSystem::kGroundwater) {
+            b = b + gw->gx * t[p + o.left];
+            b = b + gw->gy * t[p + o.back];
+            ++gw;
+          }
+        }
+        visit(n, p, c, b);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void buildCellFaces(const SoilBlockView& b, const CellFlags& f, const FaceConstants& faces, CellSystem& s) {
+  s.grid = PaddedGrid(b.nx, b.ny, b.nz);
+  const int cells = b.cells();
+  s.cells.resize(cells);
+  s.capacity.resize(cells);
+  s.a_faces.resize(cells);
+  s.extras.assign(cells, 0);
+  s.dt = 0;  // no exponential is valid yet
+  const RowSoil rows = rowSoil(b);
+  for (int k = 0; k < b.nz; ++k)
+    for (int j = 0; j < b.ny; ++j)
+      for (int i = 0; i < b.nx; ++i) {
+        const int n = b.index(i, j, k);
+        const CellNeighbourhood cell = neighbourhood(b, f, rows, i, j, k);
+        const double cap = cellCapacity(cell, faces);
+        CellEquation& eq = s.cells[n];
+        double a = 0.0;
+        for (int face = 0; face < kFaceCount; ++face) {
+          const double ua = faceConductance(static_cast<Face>(face), cell, faces);
+          eq.g[face] = ua / cap;
+          a = a - ua / cap;
+        }
+        s.a_faces[n] = a;
+        s.capacity[n] = cap;
+        if (cell.pipe) s.extras[n] |= CellSystem::kPipe;
+      }
+}
+
+void completeCellSystem(const SoilBlockView& b, const CellCouplings& cp, std::span<const double> t_start, double dt,
+                        CellSystem& s) {
+  s.pipe_terms.clear();
+  s.groundwater_terms.clear();
+  const bool same_step = dt == s.dt;
+  for (int k = 0; k < b.nz; ++k) {
+    const bool groundwater = k >= cp.gw_first_row && k < cp.gw_first_row + cp.gw_rows;
+    for (int j = 0; j < b.ny; ++j) {
+      for (int i = 0; i < b.nx; ++i) {
+        const int n = b.index(i, j, k);
+        const double cap = s.capacity[n];
+        double a = s.a_faces[n];
+        s.extras[n] &= CellSystem::kPipe;
+        if (s.extras[n] & CellSystem::kPipe) {
+          const double g = cp.ua_radial_of_cell[n];
+          a = a - g / cap;
+          s.pipe_terms.push_back({g / cap, cp.fluid_node_of_cell[n]});
+        }
+        if (groundwater) {
+          const double m_axial = cp.vel_gw_axial * 3600 * b.dy[j] * b.dz[k] * 1000;
+          const double m_trans = cp.vel_gw_trans * 3600 * b.dx[i] * b.dz[k] * 1000;
+          const double gx = m_axial * 4.19, gy = m_trans * 4.19;
+          a = a - gx / cap;
+          a = a - gy / cap;
+          s.groundwater_terms.push_back({gx / cap, gy / cap});
+          s.extras[n] |= CellSystem::kGroundwater;
+        }
+        CellEquation& eq = s.cells[n];
+        if (!(same_step && eq.a == a)) eq.e = std::exp(a * dt);
+        eq.a = a;
+        eq.t0 = t_start[n];
+      }
+    }
+  }
+  s.dt = dt;
+}
+
+void buildCellSystem(const SoilBlockView& b, const CellFlags& f, const FaceConstants& faces, const CellCouplings& cp,
+                     std::span<const double> t_start, double dt, CellSystem& s) {
+  buildCellFaces(b, f, faces, s);
+  completeCellSystem(b, cp, t_start, dt, s);
+}
+
+void fillGhosts(const PaddedGrid& g, std::span<const double> surface, std::span<const double> column,
+                 double deep_earth, std::span<double> t) {
+  for (int j = 0; j < g.ny; ++j)
+    for (int i = 0; i < g.nx; ++i) {
+      t[g.at(i, j, -1)] = surface[j * g.nx + i];
+      t[g.at(i, j, g.nz)] = deep_earth;
+    }
+  for (int k = 0; k < g.nz; ++k) {
+    for (int i = 0; i < g.nx; ++i) t[g.at(i, -1, k)] = t[g.at(i, g.ny, k)] = column[k];
+    for (int j = 0; j < g.ny; ++j) t[g.at(-1, j, k)] = t[g.at(g.nx, j, k)] = column[k];
+  }
+}
+
+PassResult solvePass(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
+                      std::span<double> next) {
+  const double dt = s.dt;
+  double largest = 0.0;
+  double* out = next.data();
+  const double* in = current.data();
+  forEachCell(s, current, fluid, [&](int, int p, const CellEquation& c, double b) {
+    double mean;
+    if (c.a == 0) {
+      mean = c.t0 + b * dt * 0.5;
+    } else {
+      const double shift = b / c.a;
+      mean = (c.t0 + shift) * (c.e - 1.0) / c.a / dt - shift;
+    }
+    out[p] = mean;
+    const double change = std::fabs(mean - in[p]);
+    // A change that is not a number sticks, so that the caller sees it.
+    if (change > largest || change != change) largest = change;
+  });
+  return {largest};
+}
+
+void endOfStepTemperatures(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
+                              std::span<double> t_end) {
+  const double dt = s.dt;
+  forEachCell(s, current, fluid, [&](int n, int, const CellEquation& c, double b) {
+    if (c.a == 0) {
+      t_end[n] = c.t0 + b * dt;
+    } else {
+      const double shift = b / c.a;
+      t_end[n] = (c.t0 + shift) * c.e - shift;
+    }
+  });
+}
+
+void toPadded(const PaddedGrid& g, std::span<const double> cells, std::span<double> padded) {
+  for (int k = 0, n = 0; k < g.nz; ++k)
+    for (int j = 0; j < g.ny; ++j, n += g.nx) std::copy_n(&cells[n], g.nx, &padded[g.at(0, j, k)]);
+}
+
+void fromPadded(const PaddedGrid& g, std::span<const double> padded, std::span<double> cells) {
+  for (int k = 0, n = 0; k < g.nz; ++k)
+    for (int j = 0; j < g.ny; ++j, n += g.nx) std::copy_n(&padded[g.at(0, j, k)], g.nx, &cells[n]);
+}
+
+}  // namespace soilcomp::ghx
