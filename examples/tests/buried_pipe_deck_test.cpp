@@ -1,38 +1,15 @@
 // The buried pipe example deck run by ZOQEXE as its own process, and its results read back.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "deck_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Runs the program with one argument and returns its exit status (-1 when it could not run).
-int runProgram(const fs::path& program, const fs::path& argument) {
-  const std::string p = program.string(), a = argument.string();
-  std::vector<char*> argv = {const_cast<char*>(p.c_str()), const_cast<char*>(a.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, p.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using namespace examples;
 
 // The column file: names line, then rows of numbers.
 struct Columns {
@@ -42,32 +19,21 @@ struct Columns {
 
 Columns readColumns(const fs::path& file) {
   Columns c;
-  std::ifstream in(file);
-  std::string line;
-  std::getline(in, line);
-  std::istringstream header(line);
-  for (std::string name; header >> name;) c.names.push_back(name);
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
+  const auto lines = readColumnWords(file);
+  if (lines.empty()) return c;
+  c.names = lines[0];
+  for (std::size_t i = 1; i < lines.size(); ++i) {
     std::map<std::string, double> row;
-    for (const auto& name : c.names) {
-      std::string value;
-      fields >> value;
-      row[name] = std::stod(value);
-    }
+    for (std::size_t k = 0; k < c.names.size() && k < lines[i].size(); ++k) row[c.names[k]] = std::stod(lines[i][k]);
     c.rows.push_back(row);
   }
   return c;
 }
 
 TEST(BuriedPipeDeck, RunsAYearOfTwoPipes) {
-  const fs::path folder = fs::path(ZOQ_BINARY_DIR) / "tests" / "example_runs" / "buried_pipe";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  fs::copy_file(fs::path(ZOQ_EXAMPLES_DIR) / "buried_pipe.dck", folder / "buried_pipe.dck");
-
-  ASSERT_EQ(runProgram(ZOQEXE_PROGRAM, folder / "buried_pipe.dck"), 0) << readAll(folder / "buried_pipe.LST");
-  const std::string listing = readAll(folder / "buried_pipe.LST");
+  const fs::path folder = freshRunFolder("buried_pipe", {"buried_pipe.dck"});
+  ASSERT_EQ(runDeck(folder / "buried_pipe.dck"), 0) << readFile(folder / "buried_pipe.LST");
+  const std::string listing = readFile(folder / "buried_pipe.LST");
   EXPECT_NE(listing.find("8760 of 8760 time steps"), std::string::npos) << listing;
   EXPECT_NE(listing.find("0 errors, 0 warnings."), std::string::npos) << listing;
 

@@ -1,53 +1,19 @@
 // The example deck of the horizontal ground heat exchanger run by ZOQEXE over its simulated year.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "deck_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Runs the program on the deck, as a user would (no shell between); its exit status or -1.
-int runDeck(const fs::path& deck) {
-  const std::string program = ZOQEXE_PROGRAM, path = deck.string(), batch = "/N";
-  std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(path.c_str()),
-                             const_cast<char*>(batch.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-std::vector<std::string> readLines(const fs::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::vector<std::string> words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> w;
-  for (std::string word; in >> word;) w.push_back(word);
-  return w;
-}
+using namespace examples;
 
 TEST(HorizontalGhxExampleDeck, RunsAYearAndWritesTheSoilTemperatureFile) {
-  const fs::path folder = fs::path(ZOQ_BINARY_DIR) / "examples" / "horizontal_ghx";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
+  const fs::path folder = freshRunFolder("horizontal_ghx", {"horizontal_ghx.dck"});
   const fs::path deck = folder / "horizontal_ghx.dck";
-  fs::copy_file(fs::path(ZOQ_EXAMPLES_DIR) / "horizontal_ghx.dck", deck);
 
   ASSERT_EQ(runDeck(deck), 0) << "see " << (folder / "horizontal_ghx.LST");
   const std::vector<std::string> log = readLines(folder / "horizontal_ghx.log");

@@ -2,49 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "daily_window_reference.h"
+#include "deck_run.h"
 
-namespace storecomp {
 namespace {
 
-namespace fs = std::filesystem;
-using reference::DailyWindowUnit;
+using namespace examples;
+using storecomp::reference::DailyWindowUnit;
 
 // TOUT of the deck.
 double outsideTemperature(double time) { return 10 + 8 * std::sin(2 * M_PI * (time - 9) / 24) + 0.2 * time / 24; }
 
-std::vector<std::vector<std::string>> readColumns(const fs::path& file) {
-  std::ifstream in(file);
-  std::vector<std::vector<std::string>> rows;
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::vector<std::string> row;
-    for (std::string word; words >> word;) row.push_back(word);
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-TEST(ExampleDeck, PrintsTheMeansOfBothWindows) {
-  const fs::path folder = fs::path(ZOQ_BINARY_DIR) / "storecomp_example_deck";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const fs::path deck = folder / "daily_window_mean.dck";
-  fs::copy_file(fs::path(ZOQ_SOURCE_DIR) / "examples" / "daily_window_mean.dck", deck);
-
-  const std::string command = std::string("\"") + ZOQEXE_PATH + "\" \"" + deck.string() + "\" /N > /dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (folder / "daily_window_mean.LST");
+TEST(DailyWindowMeanDeck, PrintsTheMeansOfBothWindows) {
+  const fs::path folder = freshRunFolder("daily_window_mean", {"daily_window_mean.dck"});
+  ASSERT_EQ(runDeck(folder / "daily_window_mean.dck"), 0) << "see " << (folder / "daily_window_mean.LST");
   EXPECT_TRUE(fs::exists(folder / "daily_window_mean.LST"));
   EXPECT_TRUE(fs::exists(folder / "daily_window_mean.log"));
 
-  const auto rows = readColumns(folder / "daily_window_mean.out");
+  const auto rows = readColumnWords(folder / "daily_window_mean.out");
   ASSERT_EQ(rows.size(), 1u + 169u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"TIME", "Tout", "DayMean", "DayHeld", "DayWeek", "NightMean",
                                                "NightHeld", "NightWeek"}));
@@ -79,4 +57,3 @@ TEST(ExampleDeck, PrintsTheMeansOfBothWindows) {
 }
 
 }  // namespace
-}  // namespace storecomp

@@ -1,47 +1,19 @@
 // The example deck of the borehole field run by ZOQEXE as its own process, a month at 1 h steps.
-#include <spawn.h>
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-extern char** environ;
+#include "deck_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-int runProgram(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using namespace examples;
 
 TEST(BoreholeDeckTest, ExampleDeckRunsAMonth) {
-  const fs::path folder = fs::path(ZOQ_BINARY_DIR) / "tests" / "example_runs" / "borehole";
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  for (const char* name : {"borehole.dck", "borehole_g.txt"}) {
-    fs::copy_file(fs::path(ZOQ_EXAMPLES_DIR) / name, folder / name);
-  }
-  ASSERT_EQ(runProgram({ZOQEXE_PROGRAM, (folder / "borehole.dck").string(), "/N"}), 0)
+  const fs::path folder = freshRunFolder("borehole", {"borehole.dck", "borehole_g.txt"});
+  ASSERT_EQ(runDeck(folder / "borehole.dck"), 0)
       << readFile(folder / "borehole.LST");
   const std::string listing = readFile(folder / "borehole.LST");
   EXPECT_NE(listing.find("720 of 720 time steps"), std::string::npos) << listing;
