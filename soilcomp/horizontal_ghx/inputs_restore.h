@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "horizontal_ghx/parameters.h"
@@ -36,7 +37,10 @@ GhxInputs readInputs(const InputSource& source);
 struct InputFault {
   int index;
   const char* message;
-  friend bool operator==(const InputFault&, const InputFault&) = default;
+  // Equal messages, not equal addresses: one text can stand at several addresses.
+  friend bool operator==(const InputFault& a, const InputFault& b) {
+    return a.index == b.index && std::string_view(a.message) == std::string_view(b.message);
+  }
 };
 
 // Every failed check, in the order of the inputs; `FLOW_CIRCUIT` is the flow of one circuit.
