@@ -96,6 +96,12 @@ void AboutBox::FormActivate() {
 void AboutBox::showEvent(QShowEvent* event) {
   FormActivate();
   QDialog::showEvent(event);
+  // Centred on the screen, not on the main window (at start-up that is not even shown yet).
+  if (const QScreen* screen = this->screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
 }
 
 }  // namespace zoqedit

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -192,5 +193,16 @@ TEST(AboutBox, TextsOfEveryShowingAndThePictureAtItsDesignSize) {
   EXPECT_EQ(about.Version->text(), "Version 4.116");
   EXPECT_EQ(VersionText, "4.116");
   EXPECT_FALSE(ShellClosing);
+  about.hide();
+}
+
+TEST(AboutBox, CentredOnTheScreenNotOnItsOwner) {
+  QWidget owner;  // like the main window at start-up: not yet shown, off the screen's centre
+  owner.setGeometry(0, 0, 300, 200);
+  AboutBox about(&owner);
+  about.show();
+  const QPoint centre = about.screen()->availableGeometry().center();
+  EXPECT_LE((about.frameGeometry().center() - centre).manhattanLength(), 2)
+      << about.frameGeometry().center().x() << "," << about.frameGeometry().center().y();
   about.hide();
 }
