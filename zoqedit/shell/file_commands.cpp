@@ -387,9 +387,11 @@ void FileCommands::editZoqsed(const QString& fileName, bool force) {
     return;
   }
   AssignedFiles.clear();
-  const bool marked = ExtensionKey(fileName) == QLatin1String(".ZQD") ||
-                      linesAreZoqsedMarked(readFirstLines(localPath(fileName), kMarkerLinesLooked));
+  const QStringList firstLines = readFirstLines(localPath(fileName), kMarkerLinesLooked);
+  const bool marked = ExtensionKey(fileName) == QLatin1String(".ZQD") || linesAreZoqsedMarked(firstLines);
   if ((marked || force) && disposeResultWindows(WindowKind::DeckEditor)) {
+    // The deck is read as File Open reads it, so a marked deck of another extension gets the same advice.
+    if (decideOpen(fileName, firstLines, ZOQSEDMode).askToRename) ShowMessageBox(renameToZqdMessage(fileName), 1, true);
     EditSourceMode = true;
     frame_.fileNameList().add(fileName);
     frame_.FixFileNameList();

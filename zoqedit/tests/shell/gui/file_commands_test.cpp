@@ -253,11 +253,16 @@ TEST_F(FileCommandsTest, ZoqsedDecksFromTheOpenDialogAndRecentItemsOpenOnTheirSo
   EXPECT_TRUE(QFile::exists(at("~temp.zqd")));
   EXPECT_TRUE(EditSourceMode);
 
-  // A marked deck of another extension, from the recent list: no rename message on this way.
+  // A marked deck of another extension, from the recent list: the same rename advice as from File Open.
   writeBytes(deck_, "VERSION 16\r\n* *ZOQSED deck\r\n");
   shell_->fileNameList().add(deck_);
   files().openRecentFile(int(recent().indexOf(deck_)));
-  EXPECT_TRUE(user_.messages.empty());
+  ASSERT_EQ(user_.messages.size(), 1u);
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 1));
+  EXPECT_EQ(user_.messages[0].text, "File " + deck_ +
+                                        " contains a *ZOQSED comment line indicating that it is a ZOQSED file. "
+                                        "Please change the filename extension to .ZQD.");
+  EXPECT_EQ(user_.beeps, 1);
   EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::FormSource}));
   EXPECT_EQ(files().childWindows().front()->fileName(), deck_);
 }
