@@ -353,9 +353,10 @@ bool FileCommands::readFile(const QString& fileName) {
 
 void FileCommands::openWithDialog() {
   EditSourceMode = false;
+  // Only the windows that opening another deck replaces are asked; text windows stay as they are.
   for (ChildWindow* child : childWindows()) {
     const WindowKind kind = child->kind();
-    const bool asked = isDeckWindow(kind) || kind == WindowKind::OtherText || kind == WindowKind::Table;
+    const bool asked = isDeckWindow(kind) || kind == WindowKind::Table;
     if (asked && !child->mayClose()) {
       frame_.UpdateMenu();
       return;

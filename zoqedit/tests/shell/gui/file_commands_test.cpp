@@ -317,6 +317,21 @@ TEST_F(FileCommandsTest, OpenDialogAsksChangedWindowsFirst) {
   EXPECT_EQ(files().childWindows().front()->fileName(), other);
 }
 
+// Opening another file closes decks, forms and tables, so only they are asked; a text window stays open
+// and keeps its changes without a question.
+TEST_F(FileCommandsTest, OpenDialogLeavesChangedTextWindowsUnasked) {
+  writeBytes(at("notes.txt"), "a\r\n");
+  files().readFile(at("notes.txt"));
+  ASSERT_EQ(kinds(), QList<WindowKind>({WindowKind::OtherText}));
+  auto* notes = qobject_cast<DeckEditorWindow*>(files().childWindows().front());
+  notes->editor()->insertPlainText("x");
+  user_.nextFile = deck_;
+  files().openWithDialog();
+  EXPECT_TRUE(user_.messages.empty());
+  EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::OtherText, WindowKind::DeckEditor}));
+  EXPECT_TRUE(notes->isModified());
+}
+
 TEST_F(FileCommandsTest, SaveWritesEveryEditorAndAsksNamesOfNewOnes) {
   files().readFile(deck_);
   auto* opened = qobject_cast<DeckEditorWindow*>(files().childWindows().front());
