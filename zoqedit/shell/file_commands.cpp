@@ -250,10 +250,8 @@ void FileCommands::findOutputFiles(const QString& deck, bool show) {
     if (QFileInfo(path).isRelative() && !folder.isEmpty()) path = JoinPath(folder, path);
     addOutputItem(UnquoteFileName(assigned), path, show);
   }
-  if (outputMenu()->actions().isEmpty())
-    setItem(menu, QStringLiteral("Output"), false);
-  else
-    menu->setText(QStringLiteral("Output"));
+  // Only a search that finds nothing renames the item; one that lists files keeps its caption.
+  if (outputMenu()->actions().isEmpty()) setItem(menu, QStringLiteral("Output"), false);
 }
 
 void FileCommands::openOutputItem(QAction* output) {

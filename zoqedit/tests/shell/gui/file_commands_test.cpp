@@ -100,7 +100,7 @@ TEST_F(FileCommandsTest, DeckOpensWithItsResultsInTheWindowsMenu) {
   EXPECT_TRUE(item("Log1")->isEnabled());
   EXPECT_EQ(item("Diagram1")->text(), "Diagram " + at("deck.BMP"));
   EXPECT_FALSE(item("Table1")->isEnabled());
-  EXPECT_EQ(item("Output1")->text(), "Output");
+  EXPECT_EQ(item("Output1")->text(), "Other files");
   EXPECT_EQ(outputItems(), QStringList({"DECK.OUT", at("deck.res")}));
   EXPECT_EQ(AssignedFiles, QStringList({at("deck.res")}));
   EXPECT_EQ(CurrentDeckName, deck_);
@@ -128,11 +128,30 @@ TEST_F(FileCommandsTest, DeckWithoutResultsLeavesTheirItemsDisabled) {
   files().readFile(at("deck.dck"));
   for (QAction* item : {item("Listing1"), item("Log1"), item("Table1"), item("Diagram1")})
     EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
-  EXPECT_EQ(item("Output1")->text(), "Output");
   EXPECT_TRUE(item("Output1")->isEnabled());  // the assigned file is listed anyway
   writeBytes(deck_, "END\r\n");
   files().readFile(deck_);
+  EXPECT_EQ(item("Output1")->text(), "Output");
   EXPECT_FALSE(item("Output1")->isEnabled());
+}
+
+// The output item is captioned "Output" only by a search that finds nothing or by closing output
+// viewers; a search that lists files leaves the caption as it was.
+TEST_F(FileCommandsTest, OutputItemCaptionChangesOnlyWhenNothingIsFoundOrViewersClose) {
+  writeBytes(at("deck.out"), "1\r\n");
+  files().readFile(deck_);
+  EXPECT_EQ(item("Output1")->text(), "Other files");
+
+  const QString bare = at("bare.dck");
+  writeBytes(bare, "END\r\n");
+  files().readFile(bare);
+  EXPECT_EQ(item("Output1")->text(), "Output");
+  EXPECT_FALSE(item("Output1")->isEnabled());
+
+  files().readFile(deck_);
+  EXPECT_EQ(item("Output1")->text(), "Output");
+  EXPECT_TRUE(item("Output1")->isEnabled());
+  EXPECT_EQ(outputItems(), QStringList({"deck.out", at("deck.res")}));
 }
 
 TEST_F(FileCommandsTest, ResultNamesCutWithinTheFileName) {
