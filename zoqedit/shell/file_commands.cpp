@@ -270,7 +270,7 @@ void FileCommands::openOutputItem(QAction* output) {
 void FileCommands::fillAssignedFiles(const QString& deck) {
   AssignedFiles.clear();
   QStringList lines;
-  if (!readTextLines(localPath(deck), lines).ok) return;
+  if (!readTextLines(readablePath(deck), lines).ok) return;
   for (const QString& line : lines)
     if (const auto name = assignedFileOf(deck, line)) AssignedFiles << *name;
 }
@@ -305,7 +305,7 @@ bool FileCommands::openDeckFamily(const QString& deck, bool zoqsed, bool sourceV
 
 bool FileCommands::readFile(const QString& fileName) {
   const OpenDecision decision =
-      decideOpen(fileName, readFirstLines(localPath(fileName), kMarkerLinesLooked), ZOQSEDMode);
+      decideOpen(fileName, readFirstLines(readablePath(fileName), kMarkerLinesLooked), ZOQSEDMode);
   frame_.fileNameList().add(fileName);
   frame_.FixFileNameList();
   if (decision.askToRename) ShowMessageBox(renameToZqdMessage(fileName), 1, true);
@@ -386,7 +386,7 @@ void FileCommands::editZoqsed(const QString& fileName, bool force) {
     return;
   }
   AssignedFiles.clear();
-  const QStringList firstLines = readFirstLines(localPath(fileName), kMarkerLinesLooked);
+  const QStringList firstLines = readFirstLines(readablePath(fileName), kMarkerLinesLooked);
   const bool marked = ExtensionKey(fileName) == QLatin1String(".ZQD") || linesAreZoqsedMarked(firstLines);
   if ((marked || force) && disposeResultWindows(WindowKind::DeckEditor)) {
     // The deck is read as File Open reads it, so a marked deck of another extension gets the same advice.
@@ -416,7 +416,7 @@ void FileCommands::openRecentFile(int index) {
   QDir::setCurrent(FolderPart(FindFileNoCase(UnquoteFileName(name))));
   if (!ZOQSEDMode && ExtensionKey(name) == QLatin1String(".ZQD")) {
     editZoqsed(name, false);
-  } else if (!ZOQSEDMode && linesMarkZoqsedDeck(readFirstLines(localPath(name), kMarkerLinesLooked))) {
+  } else if (!ZOQSEDMode && linesMarkZoqsedDeck(readFirstLines(readablePath(name), kMarkerLinesLooked))) {
     editZoqsed(name, true);
   } else {
     readFile(name);

@@ -263,6 +263,18 @@ TEST_F(FileCommandsTest, MarkedDeckAsksForRenameAndOpensAsZoqsedSource) {
   EXPECT_TRUE(QFile::exists(at("~temp.zqd")));
 }
 
+// A deck named in another case than its file is looked at, scanned and copied from that file.
+TEST_F(FileCommandsTest, DeckNamedInAnotherCaseIsReadFromItsFile) {
+  const QString file = at("Marked.DCK");
+  writeBytes(file, "VERSION 16\r\n*ZOQSED\r\nASSIGN ***.res 12\r\n");
+  files().readFile(at("marked.dck"));
+  ASSERT_EQ(user_.messages.size(), 1u);  // the rename advice: the marker line was seen
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 1));
+  EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::FormSource}));
+  EXPECT_EQ(AssignedFiles, QStringList({at("marked.res")}));
+  EXPECT_EQ(readBytes(at("~temp.zqd")), readBytes(file));
+}
+
 TEST_F(FileCommandsTest, ZoqsedDecksFromTheOpenDialogAndRecentItemsOpenOnTheirSource) {
   const QString form = at("form.ZQD");
   writeBytes(form, "*ZOQSED\r\nEND\r\n");
