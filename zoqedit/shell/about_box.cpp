@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "shell/core/program_state.h"
@@ -41,7 +42,17 @@ QLabel* centred(const QString& text, QWidget* parent, int pointSize, bool bold) 
   return label;
 }
 
+// The screen's pixels per inch: Qt's logical inch times the pixels a logical pixel takes.
+int screenPixelsPerInch(const QWidget& widget) {
+  const QScreen* screen = widget.screen();
+  return screen ? qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()) : 96;
+}
+
 }  // namespace
+
+int DesignPictureSide(int scaledSide, int screenPPI) {
+  return screenPPI > 96 ? scaledSide * 96 / screenPPI : scaledSide;
+}
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("About ZOQEdit"));
@@ -54,7 +65,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
   Sun = new QLabel(this);
   Sun->setPixmap(sunPicture());
-  Sun->setFixedSize(117, 117);
+  const int side = DesignPictureSide(117, screenPixelsPerInch(*this));
+  Sun->setScaledContents(true);
+  Sun->setFixedSize(side, side);
   Label1 = centred(QStringLiteral("ZOQEdit"), this, 20, true);
   Label2 = centred(QString(), this, 11, false);
   Version = centred(QString(), this, 10, false);
@@ -83,6 +96,12 @@ void AboutBox::FormActivate() {
 void AboutBox::showEvent(QShowEvent* event) {
   FormActivate();
   QDialog::showEvent(event);
+  // Centred on the screen, not on the main window (at start-up that is not even shown yet).
+  if (const QScreen* screen = this->screen()) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
 }
 
 }  // namespace zoqedit

@@ -8,6 +8,11 @@ class QPushButton;
 
 namespace zoqedit {
 
+// The side of the box's picture on a screen of screenPPI pixels per inch. The box scales with the
+// screen, which left the picture at scaledSide; above 96 pixels per inch it is taken back by
+// 96 / screenPPI, so the picture shows at about its design size in the screen's pixels.
+int DesignPictureSide(int scaledSide, int screenPPI);
+
 class AboutBox : public QDialog {
   Q_OBJECT
  public:

@@ -107,7 +107,8 @@ QStringList DeckEditorWindow::lines() const {
 }
 
 bool DeckEditorWindow::save() {
-  const QString path = localPath(fileName());
+  // The file that was read, when its name differs from the one given only in case.
+  const QString path = readablePath(fileName());
   const TextFileResult written = writeTextLines(path, lines());
   if (!written.ok) {
     ShowMessageBox(QStringLiteral("Could not save ") + fileName() + QStringLiteral(": ") + written.error, 0, true);

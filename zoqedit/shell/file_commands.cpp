@@ -250,10 +250,8 @@ void FileCommands::findOutputFiles(const QString& deck, bool show) {
     if (QFileInfo(path).isRelative() && !folder.isEmpty()) path = JoinPath(folder, path);
     addOutputItem(UnquoteFileName(assigned), path, show);
   }
-  if (outputMenu()->actions().isEmpty())
-    setItem(menu, QStringLiteral("Output"), false);
-  else
-    menu->setText(QStringLiteral("Output"));
+  // Only a search that finds nothing renames the item; one that lists files keeps its caption.
+  if (outputMenu()->actions().isEmpty()) setItem(menu, QStringLiteral("Output"), false);
 }
 
 void FileCommands::openOutputItem(QAction* output) {
@@ -272,7 +270,7 @@ void FileCommands::openOutputItem(QAction* output) {
 void FileCommands::fillAssignedFiles(const QString& deck) {
   AssignedFiles.clear();
   QStringList lines;
-  if (!readTextLines(localPath(deck), lines).ok) return;
+  if (!readTextLines(readablePath(deck), lines).ok) return;
   for (const QString& line : lines)
     if (const auto name = assignedFileOf(deck, line)) AssignedFiles << *name;
 }
@@ -307,7 +305,7 @@ bool FileCommands::openDeckFamily(const QString& deck, bool zoqsed, bool sourceV
 
 bool FileCommands::readFile(const QString& fileName) {
   const OpenDecision decision =
-      decideOpen(fileName, readFirstLines(localPath(fileName), kMarkerLinesLooked), ZOQSEDMode);
+      decideOpen(fileName, readFirstLines(readablePath(fileName), kMarkerLinesLooked), ZOQSEDMode);
   frame_.fileNameList().add(fileName);
   frame_.FixFileNameList();
   if (decision.askToRename) ShowMessageBox(renameToZqdMessage(fileName), 1, true);
@@ -353,9 +351,10 @@ bool FileCommands::readFile(const QString& fileName) {
 
 void FileCommands::openWithDialog() {
   EditSourceMode = false;
+  // Only the windows that opening another deck replaces are asked; text windows stay as they are.
   for (ChildWindow* child : childWindows()) {
     const WindowKind kind = child->kind();
-    const bool asked = isDeckWindow(kind) || kind == WindowKind::OtherText || kind == WindowKind::Table;
+    const bool asked = isDeckWindow(kind) || kind == WindowKind::Table;
     if (asked && !child->mayClose()) {
       frame_.UpdateMenu();
       return;
@@ -387,9 +386,11 @@ void FileCommands::editZoqsed(const QString& fileName, bool force) {
     return;
   }
   AssignedFiles.clear();
-  const bool marked = ExtensionKey(fileName) == QLatin1String(".ZQD") ||
-                      linesAreZoqsedMarked(readFirstLines(localPath(fileName), kMarkerLinesLooked));
+  const QStringList firstLines = readFirstLines(readablePath(fileName), kMarkerLinesLooked);
+  const bool marked = ExtensionKey(fileName) == QLatin1String(".ZQD") || linesAreZoqsedMarked(firstLines);
   if ((marked || force) && disposeResultWindows(WindowKind::DeckEditor)) {
+    // The deck is read as File Open reads it, so a marked deck of another extension gets the same advice.
+    if (decideOpen(fileName, firstLines, ZOQSEDMode).askToRename) ShowMessageBox(renameToZqdMessage(fileName), 1, true);
     EditSourceMode = true;
     frame_.fileNameList().add(fileName);
     frame_.FixFileNameList();
@@ -415,7 +416,7 @@ void FileCommands::openRecentFile(int index) {
   QDir::setCurrent(FolderPart(FindFileNoCase(UnquoteFileName(name))));
   if (!ZOQSEDMode && ExtensionKey(name) == QLatin1String(".ZQD")) {
     editZoqsed(name, false);
-  } else if (!ZOQSEDMode && linesMarkZoqsedDeck(readFirstLines(localPath(name), kMarkerLinesLooked))) {
+  } else if (!ZOQSEDMode && linesMarkZoqsedDeck(readFirstLines(readablePath(name), kMarkerLinesLooked))) {
     editZoqsed(name, true);
   } else {
     readFile(name);

@@ -27,6 +27,7 @@ QString ExecutablePathFromArgv0(const QString& argv0) {
 }
 
 std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, const QString& firstArgument) {
+  const QString commandLineFile = CommandLineFileFrom(firstArgument, QDir::currentPath());
   ZOQSEDMode = MarkupRunModeFor(executablePath);
   ExecutablePath = executablePath;
   ProgramFolder = ProgramFolderFor(executablePath);
@@ -53,7 +54,7 @@ std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, cons
   shell.ShowAbout();
   shell.showMaximized();
 
-  const StartupPlan plan = PlanStartup(ZOQSEDMode, executablePath, firstArgument,
+  const StartupPlan plan = PlanStartup(ZOQSEDMode, executablePath, commandLineFile,
                                        [](const QString& name) { return FindFileNoCase(UnquoteFileName(name)); });
   switch (plan.action) {
     case StartupAction::ReadFile:

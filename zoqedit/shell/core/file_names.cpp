@@ -19,6 +19,9 @@ qsizetype lastSeparator(const QString& path, bool colonCounts) {
 
 QString withSlashes(QString path) { return path.replace('\\', '/'); }
 
+// Links followed; a folder is not a file to open, read or run.
+bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
+
 }  // namespace
 
 bool IsPathSeparator(QChar c) { return c == '\\' || c == '/'; }
@@ -59,14 +62,17 @@ QString UnquoteFileName(const QString& S) {
 QString FindFileNoCase(const QString& path) {
   if (path.isEmpty()) return {};
   const QString native = withSlashes(path);
-  if (QFileInfo::exists(native)) return native;
+  if (isFile(native)) return native;
   const QString name = FileNamePart(native);
   if (name.isEmpty()) return {};
   const qsizetype at = native.lastIndexOf('/');
   const QString folder = at < 0 ? QStringLiteral(".") : (at == 0 ? QStringLiteral("/") : native.left(at));
   const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
-  for (const QString& entry : entries)
-    if (entry.compare(name, Qt::CaseInsensitive) == 0) return at < 0 ? entry : JoinPath(native.left(at), entry);
+  for (const QString& entry : entries) {
+    if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
+    const QString found = at < 0 ? entry : JoinPath(native.left(at), entry);
+    if (isFile(found)) return found;
+  }
   return {};
 }
 

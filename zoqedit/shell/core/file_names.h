@@ -30,11 +30,12 @@ QString ParentFolder();
 // when it is the closing quote.
 QString UnquoteFileName(const QString& S);
 
-// The existing file a name means, or "" when there is none: the name itself when it exists,
-// else the one entry of its folder that equals its file-name part ignoring case.
+// The existing file a name means, or "" when there is none: the name itself when it is a file,
+// else the file of its folder whose name equals its file-name part ignoring case. Folders are
+// never found.
 QString FindFileNoCase(const QString& path);
 
-// Whether the (possibly quoted) name is an existing file or folder, links followed.
+// Whether the (possibly quoted) name is an existing file (not a folder), links followed.
 bool QuotedFileExists(const QString& FileName);
 
 }  // namespace zoqedit

@@ -16,7 +16,7 @@ QString ScratchDecks::scratchPathFor(const QString& deck) {
 
 QString ScratchDecks::copyFrom(const QString& deck) {
   const QString scratch = scratchPathFor(deck);
-  const QString source = localPath(deck);
+  const QString source = readablePath(deck);  // the deck file, whatever the case of its name
   if (QFileInfo(source).absoluteFilePath() == scratch) return {};
   QFile::remove(scratch);  // a copy never overwrites, so the old one goes first
   if (!QFile::copy(source, scratch)) return {};
@@ -31,7 +31,7 @@ bool ScratchDecks::restoreTo(const QString& deck) const {
   if (!copy.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = copy.readAll();
   // Through a save file, so that a failed restore never leaves the deck half written.
-  QSaveFile target(localPath(deck));
+  QSaveFile target(readablePath(deck));
   return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/core/startup_mode.h"
 
+#include <QDir>
+
 #include "shell/core/file_names.h"
 
 namespace zoqedit {
@@ -20,6 +22,12 @@ QString ProjectBaseFor(const QString& executablePath) {
   return FileExtension(executablePath).compare(QLatin1String(".exe"), Qt::CaseInsensitive) == 0
              ? executablePath.chopped(4)
              : executablePath;
+}
+
+QString CommandLineFileFrom(const QString& argument, const QString& startFolder) {
+  const QString name = QString(UnquoteFileName(argument)).replace('\\', '/');
+  if (name.isEmpty() || !QDir::isRelativePath(name)) return argument;
+  return QDir::cleanPath(QDir(startFolder).absoluteFilePath(name));
 }
 
 StartupPlan PlanStartup(bool markupRunMode, const QString& executablePath, const QString& firstArgument,

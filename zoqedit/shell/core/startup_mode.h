@@ -16,6 +16,11 @@ QString ProgramFolderFor(const QString& executablePath);
 // The executable's path without a trailing ".exe" (any case): the base of the project files.
 QString ProjectBaseFor(const QString& executablePath);
 
+// The command-line file as the user meant it: a relative name (quotes dropped) is taken from the
+// folder the program was started in, since start-up makes the program folder current before it
+// opens the file. An absolute name, or none, is returned as it was given.
+QString CommandLineFileFrom(const QString& argument, const QString& startFolder);
+
 enum class StartupAction {
   Nothing,          // editor mode without a file
   ReadFile,         // ReadaFile(file), with EditSourceMode := editSource

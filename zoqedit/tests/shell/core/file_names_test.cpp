@@ -85,3 +85,29 @@ TEST(FileNames, ExistenceWithQuotesCaseAndSeparators) {
   for (const auto& c : cases) EXPECT_EQ(QuotedFileExists(c.name), c.exists) << c.name.toStdString();
   EXPECT_EQ(FindFileNoCase(folder + "/PROJECT.zqd"), folder + "/Project.ZQD");
 }
+
+TEST(FileNames, AFolderIsNotAFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("Project.IDX"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("ZOQEXE"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir("DECK.DCK"));
+  QFile f(dir.filePath("deck.dck"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  const QString folder = dir.path();
+  struct Case {
+    QString name;
+    QString found;
+  } cases[] = {
+      {folder + "/Project.IDX", ""},
+      {folder + "/project.idx", ""},
+      {'"' + folder + "/ZOQEXE\"", ""},
+      {folder, ""},
+      {folder + "/Deck.Dck", folder + "/deck.dck"},  // the file, not the folder of the same name
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindFileNoCase(UnquoteFileName(c.name)).toStdString(), c.found.toStdString());
+    EXPECT_EQ(QuotedFileExists(c.name), !c.found.isEmpty()) << c.name.toStdString();
+  }
+}

@@ -44,6 +44,16 @@ TEST_F(Scratch, RestorePutsTheCopyBackOverTheDeck) {
   EXPECT_EQ(readBytes(deck_), QByteArray("*ZOQSED\r\nUNIT 1\r\n"));
 }
 
+TEST_F(Scratch, DeckNamedInAnotherCaseIsCopiedAndRestoredInItsOwnFile) {
+  const QString named = dir_.filePath("project/FORM.ZQD");
+  ScratchDecks scratch;
+  ASSERT_FALSE(scratch.copyFrom(named).isEmpty());
+  writeBytes(deck_, "changed\r\n");
+  EXPECT_TRUE(scratch.restoreTo(named));
+  EXPECT_EQ(readBytes(deck_), QByteArray("*ZOQSED\r\nUNIT 1\r\n"));
+  EXPECT_FALSE(QFile::exists(named));
+}
+
 TEST_F(Scratch, OnlyCopiesMadeByUsAreDeletedOrRestored) {
   const QString foreign = dir_.filePath("project/~temp.zqd");
   writeBytes(foreign, "someone else's");

@@ -29,6 +29,22 @@ TEST(StartupMode, ProgramFolderAndProjectBase) {
   EXPECT_EQ(ProjectBaseFor("C:\\P\\PROJECT.EXE"), "C:\\P\\PROJECT");
 }
 
+TEST(StartupMode, RelativeCommandLineFileIsTakenFromTheStartFolder) {
+  struct Case {
+    const char* argument;
+    const char* file;
+  } cases[] = {
+      {"deck.dck", "/home/u/runs/deck.dck"},
+      {"\"a b.dck\"", "/home/u/runs/a b.dck"},
+      {"sub\\deck.dck", "/home/u/runs/sub/deck.dck"},
+      {"../deck.dck", "/home/u/deck.dck"},
+      {"/d/deck.dck", "/d/deck.dck"},
+      {"\"/d/a b.dck\"", "\"/d/a b.dck\""},  // an absolute name stays as it was given
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CommandLineFileFrom(c.argument, "/home/u/runs"), c.file) << c.argument;
+}
+
 TEST(StartupMode, WhatOpensAfterTheAboutBox) {
   using A = StartupAction;
   const QString exe = "/p/Project";

@@ -118,6 +118,20 @@ TEST_F(DeckEditor, UnchangedDeckSavesByteForByte) {
   EXPECT_EQ(readBytes(deck_), before);
 }
 
+// A deck named in another case than its file (as decks written on Windows name each other) is read from
+// that file and saved back into it, not beside it under a second name.
+TEST_F(DeckEditor, SaveWritesTheFileThatWasReadWhateverTheCaseOfItsName) {
+  const QString file = dir_.filePath("Other.DCK");
+  writeBytes(file, "END\r\n");
+  DeckEditorWindow window;
+  window.setAttribute(Qt::WA_DeleteOnClose, false);
+  ASSERT_TRUE(window.open(dir_.filePath("other.dck")));
+  window.editor()->insertPlainText("*");
+  ASSERT_TRUE(window.save());
+  EXPECT_EQ(readBytes(file), QByteArray("*END\r\n"));
+  EXPECT_FALSE(QFile::exists(dir_.filePath("other.dck")));
+}
+
 TEST_F(DeckEditor, FailedSaveIsReportedAndKeepsTheWindowModified) {
   auto window = openDeck();
   window->editor()->insertPlainText("x");

@@ -100,7 +100,7 @@ TEST_F(FileCommandsTest, DeckOpensWithItsResultsInTheWindowsMenu) {
   EXPECT_TRUE(item("Log1")->isEnabled());
   EXPECT_EQ(item("Diagram1")->text(), "Diagram " + at("deck.BMP"));
   EXPECT_FALSE(item("Table1")->isEnabled());
-  EXPECT_EQ(item("Output1")->text(), "Output");
+  EXPECT_EQ(item("Output1")->text(), "Other files");
   EXPECT_EQ(outputItems(), QStringList({"DECK.OUT", at("deck.res")}));
   EXPECT_EQ(AssignedFiles, QStringList({at("deck.res")}));
   EXPECT_EQ(CurrentDeckName, deck_);
@@ -128,11 +128,30 @@ TEST_F(FileCommandsTest, DeckWithoutResultsLeavesTheirItemsDisabled) {
   files().readFile(at("deck.dck"));
   for (QAction* item : {item("Listing1"), item("Log1"), item("Table1"), item("Diagram1")})
     EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
-  EXPECT_EQ(item("Output1")->text(), "Output");
   EXPECT_TRUE(item("Output1")->isEnabled());  // the assigned file is listed anyway
   writeBytes(deck_, "END\r\n");
   files().readFile(deck_);
+  EXPECT_EQ(item("Output1")->text(), "Output");
   EXPECT_FALSE(item("Output1")->isEnabled());
+}
+
+// The output item is captioned "Output" only by a search that finds nothing or by closing output
+// viewers; a search that lists files leaves the caption as it was.
+TEST_F(FileCommandsTest, OutputItemCaptionChangesOnlyWhenNothingIsFoundOrViewersClose) {
+  writeBytes(at("deck.out"), "1\r\n");
+  files().readFile(deck_);
+  EXPECT_EQ(item("Output1")->text(), "Other files");
+
+  const QString bare = at("bare.dck");
+  writeBytes(bare, "END\r\n");
+  files().readFile(bare);
+  EXPECT_EQ(item("Output1")->text(), "Output");
+  EXPECT_FALSE(item("Output1")->isEnabled());
+
+  files().readFile(deck_);
+  EXPECT_EQ(item("Output1")->text(), "Output");
+  EXPECT_TRUE(item("Output1")->isEnabled());
+  EXPECT_EQ(outputItems(), QStringList({"deck.out", at("deck.res")}));
 }
 
 TEST_F(FileCommandsTest, ResultNamesCutWithinTheFileName) {
@@ -244,6 +263,18 @@ TEST_F(FileCommandsTest, MarkedDeckAsksForRenameAndOpensAsZoqsedSource) {
   EXPECT_TRUE(QFile::exists(at("~temp.zqd")));
 }
 
+// A deck named in another case than its file is looked at, scanned and copied from that file.
+TEST_F(FileCommandsTest, DeckNamedInAnotherCaseIsReadFromItsFile) {
+  const QString file = at("Marked.DCK");
+  writeBytes(file, "VERSION 16\r\n*ZOQSED\r\nASSIGN ***.res 12\r\n");
+  files().readFile(at("marked.dck"));
+  ASSERT_EQ(user_.messages.size(), 1u);  // the rename advice: the marker line was seen
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 1));
+  EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::FormSource}));
+  EXPECT_EQ(AssignedFiles, QStringList({at("marked.res")}));
+  EXPECT_EQ(readBytes(at("~temp.zqd")), readBytes(file));
+}
+
 TEST_F(FileCommandsTest, ZoqsedDecksFromTheOpenDialogAndRecentItemsOpenOnTheirSource) {
   const QString form = at("form.ZQD");
   writeBytes(form, "*ZOQSED\r\nEND\r\n");
@@ -253,11 +284,16 @@ TEST_F(FileCommandsTest, ZoqsedDecksFromTheOpenDialogAndRecentItemsOpenOnTheirSo
   EXPECT_TRUE(QFile::exists(at("~temp.zqd")));
   EXPECT_TRUE(EditSourceMode);
 
-  // A marked deck of another extension, from the recent list: no rename message on this way.
+  // A marked deck of another extension, from the recent list: the same rename advice as from File Open.
   writeBytes(deck_, "VERSION 16\r\n* *ZOQSED deck\r\n");
   shell_->fileNameList().add(deck_);
   files().openRecentFile(int(recent().indexOf(deck_)));
-  EXPECT_TRUE(user_.messages.empty());
+  ASSERT_EQ(user_.messages.size(), 1u);
+  EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 1));
+  EXPECT_EQ(user_.messages[0].text, "File " + deck_ +
+                                        " contains a *ZOQSED comment line indicating that it is a ZOQSED file. "
+                                        "Please change the filename extension to .ZQD.");
+  EXPECT_EQ(user_.beeps, 1);
   EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::FormSource}));
   EXPECT_EQ(files().childWindows().front()->fileName(), deck_);
 }
@@ -310,6 +346,21 @@ TEST_F(FileCommandsTest, OpenDialogAsksChangedWindowsFirst) {
   EXPECT_EQ(user_.openRequests[0].filter.split(";;").size(), 9);
   EXPECT_EQ(user_.messages.size(), 2u);
   EXPECT_EQ(files().childWindows().front()->fileName(), other);
+}
+
+// Opening another file closes decks, forms and tables, so only they are asked; a text window stays open
+// and keeps its changes without a question.
+TEST_F(FileCommandsTest, OpenDialogLeavesChangedTextWindowsUnasked) {
+  writeBytes(at("notes.txt"), "a\r\n");
+  files().readFile(at("notes.txt"));
+  ASSERT_EQ(kinds(), QList<WindowKind>({WindowKind::OtherText}));
+  auto* notes = qobject_cast<DeckEditorWindow*>(files().childWindows().front());
+  notes->editor()->insertPlainText("x");
+  user_.nextFile = deck_;
+  files().openWithDialog();
+  EXPECT_TRUE(user_.messages.empty());
+  EXPECT_EQ(kinds(), QList<WindowKind>({WindowKind::OtherText, WindowKind::DeckEditor}));
+  EXPECT_TRUE(notes->isModified());
 }
 
 TEST_F(FileCommandsTest, SaveWritesEveryEditorAndAsksNamesOfNewOnes) {

@@ -3,12 +3,16 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "fake_interaction.h"
+#include "shell/about_box.h"
+#include "shell/core/program_state.h"
 #include "shell/core/binary_io.h"
 #include "shell/core/diagram_print.h"
 #include "shell/diagram_window.h"
@@ -169,4 +173,36 @@ TEST(DiagramWindow, PrintedSizeScalesScreenToPrinterPixels) {
   EXPECT_EQ(DiagramPrintSize({400, 300}, 600, 96.0), QSize(2500, 1875));
   EXPECT_EQ(DiagramPrintSize({1, 3}, 120, 96.0), QSize(1, 4));  // 1.25 -> 1, 3.75 -> 4
   EXPECT_EQ(DiagramPrintSize({2, 6}, 120, 96.0), QSize(2, 8));  // 2.5 -> 2 (halves to even), 7.5 -> 8
+}
+
+TEST(AboutBox, TextsOfEveryShowingAndThePictureAtItsDesignSize) {
+  // Above 96 pixels per inch the picture is taken back to about its 117 design pixels.
+  struct Case {
+    int ppi, side;
+  } cases[] = {{72, 117}, {96, 117}, {120, 93}, {144, 78}, {192, 58}};
+  for (const auto& c : cases) EXPECT_EQ(DesignPictureSide(117, c.ppi), c.side) << c.ppi;
+
+  AboutBox about;
+  EXPECT_EQ(about.windowTitle(), "About ZOQEdit");
+  EXPECT_EQ(about.Label1->text(), "ZOQEdit");
+  EXPECT_EQ(about.Sun->size(), QSize(117, 117));  // the offscreen screen has 96 pixels per inch
+  ShellClosing = true;
+  VersionText.clear();
+  about.show();
+  EXPECT_EQ(about.Label2->text(), "An Editor Program for ZOQMIX");
+  EXPECT_EQ(about.Version->text(), "Version 4.116");
+  EXPECT_EQ(VersionText, "4.116");
+  EXPECT_FALSE(ShellClosing);
+  about.hide();
+}
+
+TEST(AboutBox, CentredOnTheScreenNotOnItsOwner) {
+  QWidget owner;  // like the main window at start-up: not yet shown, off the screen's centre
+  owner.setGeometry(0, 0, 300, 200);
+  AboutBox about(&owner);
+  about.show();
+  const QPoint centre = about.screen()->availableGeometry().center();
+  EXPECT_LE((about.frameGeometry().center() - centre).manhattanLength(), 2)
+      << about.frameGeometry().center().x() << "," << about.frameGeometry().center().y();
+  about.hide();
 }

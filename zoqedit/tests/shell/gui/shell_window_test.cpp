@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -89,6 +90,24 @@ TEST_F(ShellStart, AboutBoxComesFirstThenTheMainWindowWithItsFile) {
   EXPECT_FALSE(ZOQSEDMode);
   EXPECT_EQ(ProgramFolder, dir.path());
   EXPECT_EQ(VersionText, "4.116");
+}
+
+TEST_F(ShellStart, RelativeCommandLineFileOpensFromTheFolderStartedIn) {
+  // The program lives in one folder and is started from another, with a relative deck name.
+  writeSettings(Settings{});
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  QFile deck(work.filePath("deck.dck"));
+  ASSERT_TRUE(deck.open(QIODevice::WriteOnly));
+  deck.close();
+  makeFile("deck.dck");  // a deck of the same name beside the program must not be taken instead
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(work.path());
+  auto program = StartZoqEdit(dir.filePath("ZoqEdit"), "deck.dck");
+  QDir::setCurrent(before);
+  ASSERT_NE(program, nullptr);
+  EXPECT_EQ(program->shell->mdiArea()->subWindowList().size(), 1);
+  EXPECT_EQ(CurrentDeckName, work.filePath("deck.dck"));
 }
 
 TEST_F(ShellStart, EditorModeMenuTree) {
