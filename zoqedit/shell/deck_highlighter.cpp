@@ -25,8 +25,10 @@ QTextCharFormat formatOf(const DeckTextLook& look) {
 DeckHighlighter::DeckHighlighter(QTextDocument* document)
     : QSyntaxHighlighter(static_cast<QObject*>(nullptr)), rules_(std::make_unique<DeckLineRules>(QStringList{})) {
   for (std::size_t i = 0; i < formats_.size(); ++i) formats_[i] = formatOf(looks_[i]);
-  // Attached only now, so that the first colouring runs once with the rules in place.
+  // Attached only now, so that the first colouring runs once with the rules in place; owned by
+  // the document from then on, so that it goes with its window.
   setDocument(document);
+  setParent(document);
 }
 
 namespace {
