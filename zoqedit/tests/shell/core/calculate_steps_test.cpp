@@ -184,6 +184,20 @@ TEST_F(CalculateTest, TheZoqmixFolderFallsBackToTheProgramFolder) {
   EXPECT_EQ(ZoqmixFolderForRun("", program.path(), false), program.path());
 }
 
+TEST_F(CalculateTest, AZoqmixFolderWrittenWithBackslashesIsUsedAsItIs) {
+  const QString trailing = zoqmix.path() + "\\";
+  const QString windowsStyle = QString(zoqmix.path()).replace('/', '\\');
+  EXPECT_EQ(ZoqmixFolderForRun(trailing, program.path(), false), trailing);
+  EXPECT_EQ(ZoqmixFolderForRun(windowsStyle, program.path(), false), windowsStyle);
+  EXPECT_EQ(ZoqmixFolderForRun(zoqmix.filePath("gone") + "\\", program.path(), false), program.path());
+
+  stored = trailing;
+  ASSERT_EQ(run(), CalculateOutcome::Ran);
+  EXPECT_EQ(host.commands.front().program, exe);
+  EXPECT_TRUE(host.folderStarts.isEmpty());
+  EXPECT_EQ(stored, trailing);
+}
+
 TEST_F(CalculateTest, AMissingExecutableAsksForTheFolderAndKeepsIt) {
   stored = zoqmix.filePath("gone");
   host.chosenFolder = zoqmix.path();
