@@ -78,9 +78,13 @@ QString SimulationExecutable(const QString& folder) {
 }
 
 RunCommand SimulationCommand(const QString& executable, const QString& deck, bool hide) {
-  RunCommand command{executable, {UnquoteFileName(deck)}};
-  if (hide)
+  const QString name = UnquoteFileName(deck);
+  // Messages show the run as a command line, the deck in double quotes.
+  RunCommand command{executable, {name}, executable + QStringLiteral(" \"") + name + QLatin1Char('"')};
+  if (hide) {
     command.arguments << QStringLiteral("/H");
+    command.line += QStringLiteral(" /H");
+  }
   return command;
 }
 

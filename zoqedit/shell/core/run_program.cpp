@@ -36,6 +36,8 @@ RunCommand CommandFromText(const QString& line) {
 }
 
 QString CommandText(const RunCommand& command) {
+  if (!command.line.isEmpty())
+    return command.line;
   QStringList parts{command.program};
   for (const QString& argument : command.arguments)
     parts << quotedWhenBlank(argument);
