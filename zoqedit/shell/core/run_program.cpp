@@ -32,7 +32,7 @@ RunCommand CommandFromText(const QString& line) {
   if (parts.isEmpty())
     return {};
   const QString program = parts.takeFirst();
-  return {program, parts};
+  return {program, parts, line};  // messages show the text as the setting or the form holds it
 }
 
 QString CommandText(const RunCommand& command) {

@@ -23,7 +23,7 @@ struct RunCommand {
 };
 
 // A command that a setting or a form holds as one line: split at blanks, double quotes keep a
-// blank inside one argument.
+// blank inside one argument; the line itself is kept for the messages.
 RunCommand CommandFromText(const QString& line);
 // The command as the messages show it: its line when it has one, else program and arguments, an
 // argument with a blank in quotes.
