@@ -117,6 +117,20 @@ TEST(Radiation, LinearisedCoefficientMatchesTheFourthPowerLaw) {
   EXPECT_NEAR(H_RADIATE(60.0f, -5.0f, 0.9f), H_RADIATION(t1, t2, e), 1e-5 * H_RADIATION(t1, t2, e));
 }
 
+// The coefficient is the product emissivity x constant x (T1 + T2) x (T1^2 + T2^2), taken from
+// left to right: grouped otherwise it differs in the last bit for about half of all temperatures,
+// and the surface balances that iterate on it follow those bits.
+TEST(Radiation, CoefficientIsTheProductInItsOwnOrder) {
+  struct Case {
+    double t1, t2, e;
+  };
+  for (const Case& c : {Case{-30, -30, 0.9}, Case{20, -10, 0.85}, Case{-5, 10, 0.9}, Case{15, 25, 0.7}}) {
+    const double T1 = c.t1 + 273.15, T2 = c.t2 + 273.15;
+    const double product = c.e * 2.0412e-07 * (T1 + T2) * (T1 * T1 + T2 * T2);
+    EXPECT_EQ(H_RADIATION(c.t1, c.t2, c.e), product) << c.t1 << " " << c.t2 << " " << c.e;
+  }
+}
+
 TEST(Radiation, GreySurfaces) {
   const double black = H_RADIATION(30, 10, 1);
   struct Case {

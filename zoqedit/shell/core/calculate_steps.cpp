@@ -5,6 +5,7 @@
 
 #include "shell/core/file_names.h"
 #include "shell/core/program_state.h"
+#include "shell/core/result_files.h"
 
 namespace zoqedit {
 
@@ -61,7 +62,8 @@ QString SaveBeforeRunQuestion(const QString& deck) {
 }
 
 QString ZoqmixFolderForRun(const QString& stored, const QString& programFolder, bool markupRunMode) {
-  if (markupRunMode || stored.isEmpty() || !QFileInfo(stored).isDir())
+  // Settings written on Windows give the folder with backslashes, often with one at the end.
+  if (markupRunMode || stored.isEmpty() || !QFileInfo(localPath(stored)).isDir())
     return programFolder;
   return stored;
 }
@@ -76,9 +78,13 @@ QString SimulationExecutable(const QString& folder) {
 }
 
 RunCommand SimulationCommand(const QString& executable, const QString& deck, bool hide) {
-  RunCommand command{executable, {UnquoteFileName(deck)}};
-  if (hide)
+  const QString name = UnquoteFileName(deck);
+  // Messages show the run as a command line, the deck in double quotes.
+  RunCommand command{executable, {name}, executable + QStringLiteral(" \"") + name + QLatin1Char('"')};
+  if (hide) {
     command.arguments << QStringLiteral("/H");
+    command.line += QStringLiteral(" /H");
+  }
   return command;
 }
 

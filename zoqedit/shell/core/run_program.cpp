@@ -32,10 +32,12 @@ RunCommand CommandFromText(const QString& line) {
   if (parts.isEmpty())
     return {};
   const QString program = parts.takeFirst();
-  return {program, parts};
+  return {program, parts, line};  // messages show the text as the setting or the form holds it
 }
 
 QString CommandText(const RunCommand& command) {
+  if (!command.line.isEmpty())
+    return command.line;
   QStringList parts{command.program};
   for (const QString& argument : command.arguments)
     parts << quotedWhenBlank(argument);

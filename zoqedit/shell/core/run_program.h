@@ -16,13 +16,17 @@ namespace zoqedit {
 struct RunCommand {
   QString program;
   QStringList arguments;
+  // The command line as the messages show it, when the caller gives one; else it is formed from the
+  // program and its arguments.
+  QString line{};
   friend bool operator==(const RunCommand&, const RunCommand&) = default;
 };
 
 // A command that a setting or a form holds as one line: split at blanks, double quotes keep a
-// blank inside one argument.
+// blank inside one argument; the line itself is kept for the messages.
 RunCommand CommandFromText(const QString& line);
-// The command as the messages show it: program and arguments, an argument with a blank in quotes.
+// The command as the messages show it: its line when it has one, else program and arguments, an
+// argument with a blank in quotes.
 QString CommandText(const RunCommand& command);
 
 // How a command is started: a program runs as a process and is waited for, a document opens with the

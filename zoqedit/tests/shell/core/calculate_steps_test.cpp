@@ -88,7 +88,7 @@ class CalculateTest : public ::testing::Test {
 TEST_F(CalculateTest, AnUnchangedDeckRunsAndItsResultsAreEntered) {
   EXPECT_EQ(run(), CalculateOutcome::Ran);
   EXPECT_EQ(host.log, (QStringList{"run ZOQEXE", "results /decks/a.dck", "menu"}));
-  EXPECT_EQ(host.commands.front(), (RunCommand{exe, {"/decks/a.dck"}}));
+  EXPECT_EQ(host.commands.front(), (RunCommand{exe, {"/decks/a.dck"}, exe + " \"/decks/a.dck\""}));
   EXPECT_FALSE(DeckModified);
 }
 
@@ -152,11 +152,13 @@ TEST_F(CalculateTest, TheDeckIsOneArgumentWhateverItsNameHolds) {
     QString deck;
     bool hide;
     QStringList arguments;
+    QString shown;  // the command line in messages: the deck always in double quotes
   };
   const Case cases[] = {
-      {"/my decks/a b.dck", false, {"/my decks/a b.dck"}},
-      {"\"/my decks/q.dck\"", true, {"/my decks/q.dck", "/H"}},
-      {"/x/a\" /N \"b.dck", false, {"/x/a\" /N \"b.dck"}},
+      {"/my decks/a b.dck", false, {"/my decks/a b.dck"}, " \"/my decks/a b.dck\""},
+      {"\"/my decks/q.dck\"", true, {"/my decks/q.dck", "/H"}, " \"/my decks/q.dck\" /H"},
+      {"/decks/plain.dck", true, {"/decks/plain.dck", "/H"}, " \"/decks/plain.dck\" /H"},
+      {"/x/a\" /N \"b.dck", false, {"/x/a\" /N \"b.dck"}, " \"/x/a\" /N \"b.dck\""},
   };
   for (const Case& c : cases) {
     host.commands.clear();
@@ -164,6 +166,7 @@ TEST_F(CalculateTest, TheDeckIsOneArgumentWhateverItsNameHolds) {
     run(c.hide);
     ASSERT_EQ(host.commands.size(), 1);
     EXPECT_EQ(host.commands.front().arguments, c.arguments) << c.deck.toStdString();
+    EXPECT_EQ(CommandText(host.commands.front()), exe + c.shown) << c.deck.toStdString();
   }
 }
 
@@ -182,6 +185,20 @@ TEST_F(CalculateTest, TheZoqmixFolderFallsBackToTheProgramFolder) {
   EXPECT_EQ(ZoqmixFolderForRun(zoqmix.filePath("gone"), program.path(), false), program.path());
   EXPECT_EQ(ZoqmixFolderForRun(exe, program.path(), false), program.path());
   EXPECT_EQ(ZoqmixFolderForRun("", program.path(), false), program.path());
+}
+
+TEST_F(CalculateTest, AZoqmixFolderWrittenWithBackslashesIsUsedAsItIs) {
+  const QString trailing = zoqmix.path() + "\\";
+  const QString windowsStyle = QString(zoqmix.path()).replace('/', '\\');
+  EXPECT_EQ(ZoqmixFolderForRun(trailing, program.path(), false), trailing);
+  EXPECT_EQ(ZoqmixFolderForRun(windowsStyle, program.path(), false), windowsStyle);
+  EXPECT_EQ(ZoqmixFolderForRun(zoqmix.filePath("gone") + "\\", program.path(), false), program.path());
+
+  stored = trailing;
+  ASSERT_EQ(run(), CalculateOutcome::Ran);
+  EXPECT_EQ(host.commands.front().program, exe);
+  EXPECT_TRUE(host.folderStarts.isEmpty());
+  EXPECT_EQ(stored, trailing);
 }
 
 TEST_F(CalculateTest, AMissingExecutableAsksForTheFolderAndKeepsIt) {

@@ -79,8 +79,28 @@ TEST(CommandLines, TextsSplitIntoProgramAndArgumentsAndBackForMessages) {
       {"", {}, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CommandFromText(c.line), c.command) << c.line.toStdString();
+    const RunCommand parsed = CommandFromText(c.line);
+    EXPECT_EQ(parsed.program, c.command.program) << c.line.toStdString();
+    EXPECT_EQ(parsed.arguments, c.command.arguments) << c.line.toStdString();
     EXPECT_EQ(CommandText(c.command), c.shown) << c.line.toStdString();
+  }
+}
+
+TEST(CommandLines, ARunTextIsShownAsItIsHeld) {
+  struct Case {
+    QString line;
+    QString program;
+    QStringList arguments;
+  };
+  const Case cases[] = {
+      {"\"/my tools/pre.sh\" -x", "/my tools/pre.sh", {"-x"}},
+      {"post.sh  \"out\"", "post.sh", {"out"}},
+  };
+  for (const Case& c : cases) {
+    const RunCommand parsed = CommandFromText(c.line);
+    EXPECT_EQ(parsed.program, c.program) << c.line.toStdString();
+    EXPECT_EQ(parsed.arguments, c.arguments) << c.line.toStdString();
+    EXPECT_EQ(CommandText(parsed), c.line);
   }
 }
 

@@ -214,7 +214,7 @@ TEST_F(SimulationRunTest, AChosenFolderWithoutTheRunnerIsReported) {
   openDeck(deck_);
   run_->Calculate1Click();
   ASSERT_EQ(user_.messages.size(), 1);
-  EXPECT_EQ(user_.messages[0].text, "File " + at("empty") + "/ZOQEXE " + deck_ + " was not found.");
+  EXPECT_EQ(user_.messages[0].text, "File " + at("empty") + "/ZOQEXE \"" + deck_ + "\" was not found.");
   EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 0));
   EXPECT_FALSE(item("Listing1")->isEnabled());
 }
