@@ -30,6 +30,9 @@ public:
     // The close question of a window with changed data: true when it may close (saved, or the user
     // chose to drop the changes). Asked once: a later close does not ask again unless the data changed.
     virtual bool mayClose() { return true; }
+    // Forgets a "drop the changes" answer when the window stayed open after all, so that its next
+    // close asks again.
+    virtual void forgetCloseAgreement() {}
 
     // File Save and File Save as, each window in the way its kind requires. False when nothing was
     // written (cancelled, failed, or a kind that writes nothing).

@@ -60,6 +60,7 @@ class DeckEditorWindow : public ChildWindow {
   void showReplace() override;
   void searchAgain(bool didFind, bool didReplace) override;
   bool mayClose() override;
+  void forgetCloseAgreement() override { closeAgreed_ = false; }
   bool saveWindow() override { return saveAskingName(); }
   bool saveWindowAs(const QString& fileName) override;
 

@@ -377,6 +377,9 @@ void FileCommands::openWithDialog() {
     else
       readFile(chosen);
   }
+  // A window that agreed to close but is still open (the dialog was cancelled, the file refused)
+  // keeps its changes: it must ask again when it closes.
+  for (ChildWindow* child : childWindows()) child->forgetCloseAgreement();
   frame_.UpdateMenu();
 }
 

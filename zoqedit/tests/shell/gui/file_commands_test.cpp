@@ -348,6 +348,24 @@ TEST_F(FileCommandsTest, OpenDialogAsksChangedWindowsFirst) {
   EXPECT_EQ(files().childWindows().front()->fileName(), other);
 }
 
+// Dropping the changes was agreed for an open that the user then cancelled: the window keeps its
+// changes, so closing it later asks again instead of losing them.
+TEST_F(FileCommandsTest, CancelledOpenLeavesTheCloseQuestionToAskAgain) {
+  files().readFile(deck_);
+  auto* deck = qobject_cast<DeckEditorWindow*>(files().childWindows().front());
+  deck->editor()->insertPlainText("x");
+  user_.answers = {MessageAnswer::No};
+  user_.nextFile.clear();
+  files().openWithDialog();
+  ASSERT_EQ(user_.messages.size(), 1u);
+  ASSERT_EQ(files().childWindows().size(), 1u);
+  EXPECT_TRUE(deck->isModified());
+
+  user_.answers = {MessageAnswer::Cancel};
+  EXPECT_FALSE(deck->mayClose());
+  EXPECT_EQ(user_.messages.size(), 2u);
+}
+
 // Opening another file closes decks, forms and tables, so only they are asked; a text window stays open
 // and keeps its changes without a question.
 TEST_F(FileCommandsTest, OpenDialogLeavesChangedTextWindowsUnasked) {
