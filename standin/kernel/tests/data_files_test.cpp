@@ -4,15 +4,18 @@
 #include <fstream>
 
 #include "kernel_test_support.h"
+#include "zoqtestkit/test_folder.h"
 
 namespace zoq::kernel::test {
 namespace {
 
 namespace fs = std::filesystem;
 
+using zoq::testkit::folderOfThisTest;
+
 class DataFiles : public KernelTest {
  protected:
-  fs::path folder = fs::path(ZOQ_BINARY_DIR) / "kernel_data_files_test";
+  fs::path folder = folderOfThisTest(fs::path(ZOQ_BINARY_DIR) / "kernel_data_files_test");
 
   void SetUp() override {
     KernelTest::SetUp();

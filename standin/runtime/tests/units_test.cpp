@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "zoqtestkit/test_folder.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -11,9 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using zoq::testkit::folderOfThisTest;
+
 class Units : public ::testing::Test {
  protected:
-  fs::path folder = fs::path(ZOQ_BINARY_DIR) / "zoqrt_units_test";
+  fs::path folder = folderOfThisTest(fs::path(ZOQ_BINARY_DIR) / "zoqrt_units_test");
   LogicalUnits& units = LogicalUnits::instance();
 
   void SetUp() override {
