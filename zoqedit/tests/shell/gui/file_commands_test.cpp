@@ -5,6 +5,7 @@
 #include "shell/text_viewer_window.h"
 #include "../test_support.h"
 #include "fake_interaction.h"
+#include "fresh_shell.h"
 #include "shell/core/settings_file.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
@@ -35,15 +36,7 @@ using zoqedit::testing::FakeInteraction;
 class FileCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ZOQSEDMode = false;
-    CurrentDeckName.clear();
-    AssignedFiles.clear();
-    ProgramFolder = program_.path();
-    ProgramSettings = Settings{};
-    QString error;
-    ASSERT_TRUE(WriteDFT(ProgramFolder, ProgramSettings, error));
-    DeckEditorWindow::resetWindowCounter();
-    shell_ = std::make_unique<ZoqShellForm>();
+    shell_ = test_support::freshShell(program_.path());
     shell_->resize(900, 700);
     deck_ = at("deck.dck");
     writeBytes(deck_, "VERSION 16\r\nASSIGN ***.res 12\r\nEND\r\n");

@@ -9,6 +9,7 @@
 #include "shell/startup.h"
 #include "shell/text_viewer_window.h"
 #include "fake_interaction.h"
+#include "fresh_shell.h"
 #include "../test_support.h"
 
 #include <QAction>
@@ -57,15 +58,7 @@ class SimulationRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid() && program_.isValid());
-    ZOQSEDMode = false;
-    CurrentDeckName.clear();
-    AssignedFiles.clear();
-    ProgramFolder = program_.path();
-    ProgramSettings = Settings{};
-    QString error;
-    ASSERT_TRUE(WriteDFT(ProgramFolder, ProgramSettings, error));
-    DeckEditorWindow::resetWindowCounter();
-    shell_ = std::make_unique<ZoqShellForm>();
+    shell_ = test_support::freshShell(program_.path());
     PathSettings.ZOQMIXFolder = kRunnerFolder;
     run_ = new SimulationRun(*shell_, opener_);
     shell_->resize(900, 700);
