@@ -271,6 +271,11 @@ int runZoqexe(const std::vector<std::string>& arguments, const RunnerEnvironment
   FolderGuard folderGuard;
   std::error_code ec;
   const std::filesystem::path deckFile = std::filesystem::absolute(command->deck, ec).lexically_normal();
+  // The program's and the library folders' paths are the caller's: a relative one means the folder
+  // the run starts in, never one beside the deck, whose folder the run changes to.
+  RunnerEnvironment runEnvironment = environment;
+  runEnvironment.executable = std::filesystem::absolute(environment.executable, ec).lexically_normal();
+  for (auto& folder : runEnvironment.libraryFolders) folder = std::filesystem::absolute(folder, ec).lexically_normal();
   const std::filesystem::path base = deckFile.parent_path() / deckFile.stem();
 
   Kernel::instance().reset();
@@ -280,7 +285,7 @@ int runZoqexe(const std::vector<std::string>& arguments, const RunnerEnvironment
   listing.line("ZOQEXE stand-in runner, listing of " + deckFile.string());
   std::filesystem::current_path(deckFile.parent_path(), ec);
 
-  Run run{environment, deckFile, listing, log};
+  Run run{runEnvironment, deckFile, listing, log};
   const int status = runDeck(run);
 
   rt::LogicalUnits::instance().closeAll();
