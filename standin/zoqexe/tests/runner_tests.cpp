@@ -390,6 +390,17 @@ TEST_F(RunnerTest, ARelativeLibraryFolderIsTakenFromWhereTheRunStartsNotFromTheD
       << readFile(path("decks/deck.log"));
 }
 
+TEST_F(RunnerTest, ADeckNamedLikeItsOwnListingOrLogIsLeftWhole) {
+  const std::string deck = "SIMULATION 0 1 1\nEND\n";
+  for (const char* name : {"deck.LST", "deck.log"}) {
+    write(name, deck);
+    RunnerEnvironment environment;
+    environment.executable = ZOQEXE_PROGRAM;
+    EXPECT_EQ(runZoqexe({path(name).string()}, environment), kDeckFailed) << name;
+    EXPECT_EQ(readFile(path(name)), deck) << name;
+  }
+}
+
 TEST(CommandLine, TakesTheOptionsInAnyCaseAndOrder) {
   std::string error;
   auto c = parseCommandLine({"/h", "my deck.dck", "/N"}, error);
