@@ -44,7 +44,9 @@ struct DeckUnit {
   std::vector<DeckValue> initialValues;  // one per input
   std::vector<std::string> labels;       // LABELS texts, label 1 first
   int derivatives = 0;
-  int derivativesLine = 0;
+  // Lines of the unit's PARAMETERS, INPUTS, LABELS and DERIVATIVES statements (0: none yet); each
+  // may stand once per unit.
+  int parametersLine = 0, inputsLine = 0, labelsLine = 0, derivativesLine = 0;
 };
 
 // ASSIGN file lu: the file as written (quotes taken off), not yet resolved against the deck.

@@ -42,10 +42,20 @@ void checkSimulation(Checker& c, const Deck& deck, SimulationSettings& settings)
     return;
   }
   const auto& v = *deck.simulation;
+  const std::size_t errorsBefore = c.errors.size();
   settings.start = c.value(v[0]);
   settings.stop = c.value(v[1]);
   settings.step = c.value(v[2]);
-  if (!(settings.step > 0) && !std::isnan(settings.step)) c.error(v[2].line, "the time step must be above 0.");
+  if (c.errors.size() != errorsBefore) return;
+  // A number may read as NaN or infinity; no simulation runs on such times.
+  const double times[] = {settings.start, settings.stop, settings.step};
+  for (int i = 0; i < 3; ++i) {
+    if (!std::isfinite(times[i])) {
+      c.error(v[i].line, "\"" + v[i].text + "\" is not a finite number of hours.");
+      return;
+    }
+  }
+  if (!(settings.step > 0)) c.error(v[2].line, "the time step must be above 0.");
   if (settings.stop < settings.start)
     c.error(v[1].line, "the stop time lies before the start time.");
   else if (settings.step > 0 && (settings.stop - settings.start) / settings.step > 1e9) {

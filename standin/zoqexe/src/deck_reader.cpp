@@ -346,6 +346,18 @@ DeckUnit& currentUnit(Scanner& scan, Deck& deck, std::string_view keyword) {
   return deck.units.back();
 }
 
+// The unit's own statement of this keyword: a second one would leave the unit's values half of one
+// and half of the other (a UNIT line left out between two units, most likely).
+DeckUnit& unitStatement(Scanner& scan, Deck& deck, std::string_view keyword, int DeckUnit::*statementLine) {
+  DeckUnit& unit = currentUnit(scan, deck, keyword);
+  if (unit.*statementLine != 0) {
+    scan.fail(std::string(keyword) + " of unit " + std::to_string(unit.number) + " stands already in line " +
+              std::to_string(unit.*statementLine) + ".");
+  }
+  unit.*statementLine = scan.line();
+  return unit;
+}
+
 // INPUTS n: n sources, then n initial values, in free format over lines.
 void readInputs(Scanner& scan, DeckUnit& unit, int line) {
   const int n = scan.count("INPUTS");
@@ -406,18 +418,17 @@ void readStatements(Scanner& scan, Deck& deck) {
       }
       deck.units.push_back(std::move(unit));
     } else if (keyword == "PARAMETERS") {
-      DeckUnit& unit = currentUnit(scan, deck, keyword);
+      DeckUnit& unit = unitStatement(scan, deck, keyword, &DeckUnit::parametersLine);
       const int n = scan.count(keyword);
       unit.parameters = readValues(scan, keyword, n, line, "values");
       scan.expectLineEnd("the parameter values");
     } else if (keyword == "INPUTS") {
-      readInputs(scan, currentUnit(scan, deck, keyword), line);
+      readInputs(scan, unitStatement(scan, deck, keyword, &DeckUnit::inputsLine), line);
     } else if (keyword == "LABELS") {
-      readLabels(scan, currentUnit(scan, deck, keyword), line);
+      readLabels(scan, unitStatement(scan, deck, keyword, &DeckUnit::labelsLine), line);
     } else if (keyword == "DERIVATIVES") {
-      DeckUnit& unit = currentUnit(scan, deck, keyword);
+      DeckUnit& unit = unitStatement(scan, deck, keyword, &DeckUnit::derivativesLine);
       unit.derivatives = scan.count(keyword);
-      unit.derivativesLine = line;
       readValues(scan, keyword, unit.derivatives, line, "initial values");
       scan.expectLineEnd("the initial values");
     } else if (isDeckKeyword(keyword)) {

@@ -175,21 +175,35 @@ Expressions::Expressions(const Deck& deck) {
     }
   }
 
-  // Order the definitions so that each comes after what it uses.
+  // Order the definitions so that each comes after what it uses: a depth-first walk on a stack of
+  // its own, since a deck may chain thousands of equations.
   std::map<std::string, Pending*> byName;
   for (auto& p : pending) byName[p.definition->name] = &p;
-  std::map<std::string, int> state;  // 1 visiting, 2 done
+  enum class State { New, Visiting, Done };
+  std::map<std::string, State> state;
   std::map<std::string, bool> readsOutputs;
-  std::function<void(Pending&)> visit = [&](Pending& p) {
-    const std::string& name = p.definition->name;
-    if (state[name] == 2) return;
-    if (state[name] == 1)
-      fault(p.definition->line, "the definition of " + name + " uses itself.", lineText(p.definition->line));
-    state[name] = 1;
+  struct Visit {
+    Pending* p;
+    std::size_t nextUse = 0;
     bool outputs = false;
-    for (const auto& use : p.uses) {
+  };
+  std::vector<Visit> walk;
+  auto enter = [&](Pending& p) {
+    if (state[p.definition->name] == State::Visiting) {
+      fault(p.definition->line, "the definition of " + p.definition->name + " uses itself.",
+            lineText(p.definition->line));
+    }
+    state[p.definition->name] = State::Visiting;
+    walk.push_back(Visit{&p});
+  };
+  // The next definition that `v` uses and that is not ordered yet, or null when none is left.
+  auto nextUnordered = [&](Visit& v) -> Pending* {
+    const Pending& p = *v.p;
+    const std::string& name = p.definition->name;
+    while (v.nextUse < p.uses.size()) {
+      const std::string& use = p.uses[v.nextUse++];
       if (use.rfind("ZQOUT_", 0) == 0 && referenceSlotByName.count(use)) {
-        outputs = true;
+        v.outputs = true;
         continue;
       }
       if (use == "TIME") {
@@ -205,17 +219,21 @@ Expressions::Expressions(const Deck& deck) {
         fault(p.definition->line, "the constant " + name + " uses the equation " + use + ".",
               lineText(p.definition->line));
       }
-      visit(*it->second);
-      outputs = outputs || readsOutputs[use];
+      if (state[use] != State::Done) return it->second;
+      v.outputs = v.outputs || readsOutputs[use];
     }
-    readsOutputs[name] = outputs;
-    state[name] = 2;
-
+    return nullptr;
+  };
+  auto order = [&](const Visit& v) {
+    const Pending& p = *v.p;
+    const std::string& name = p.definition->name;
+    readsOutputs[name] = v.outputs;
+    state[name] = State::Done;
     Item item;
     item.name = name;
     item.line = p.definition->line;
     item.isEquation = p.isEquation;
-    item.readsOutputs = outputs;
+    item.readsOutputs = v.outputs;
     item.slot = names_[name];
     item.parser = makeParser();
     item.parser->SetExpr(p.text);
@@ -225,7 +243,20 @@ Expressions::Expressions(const Deck& deck) {
     }
     items_.push_back(std::move(item));
   };
-  for (auto& p : pending) visit(p);
+  for (auto& root : pending) {
+    if (state[root.definition->name] == State::Done) continue;
+    enter(root);
+    while (!walk.empty()) {
+      if (Pending* used = nextUnordered(walk.back())) {
+        enter(*used);
+        continue;
+      }
+      const Visit done = walk.back();
+      walk.pop_back();
+      order(done);
+      if (!walk.empty()) walk.back().outputs = walk.back().outputs || done.outputs;
+    }
+  }
 
   for (auto& item : items_) {
     if (!item.isEquation) evaluateItem(item);

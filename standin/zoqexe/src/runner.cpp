@@ -271,16 +271,30 @@ int runZoqexe(const std::vector<std::string>& arguments, const RunnerEnvironment
   FolderGuard folderGuard;
   std::error_code ec;
   const std::filesystem::path deckFile = std::filesystem::absolute(command->deck, ec).lexically_normal();
+  // The program's and the library folders' paths are the caller's: a relative one means the folder
+  // the run starts in, never one beside the deck, whose folder the run changes to.
+  RunnerEnvironment runEnvironment = environment;
+  runEnvironment.executable = std::filesystem::absolute(environment.executable, ec).lexically_normal();
+  for (auto& folder : runEnvironment.libraryFolders) folder = std::filesystem::absolute(folder, ec).lexically_normal();
   const std::filesystem::path base = deckFile.parent_path() / deckFile.stem();
+  const std::filesystem::path listingFile = base.string() + ".LST", logFile = base.string() + ".log";
+  for (const auto& result : {listingFile, logFile}) {
+    if (result == deckFile || std::filesystem::equivalent(result, deckFile, ec)) {
+      // Writing the result would overwrite the deck itself.
+      if (environment.console)
+        *environment.console << "ZOQEXE: the deck " << deckFile.string() << " has the name of its own result file\n";
+      return kDeckFailed;
+    }
+  }
 
   Kernel::instance().reset();
-  Listing listing(base.string() + ".LST");
-  Log log(base.string() + ".log");
+  Listing listing(listingFile);
+  Log log(logFile);
   log.line("Command line: " + quotedCommandLine(arguments));
   listing.line("ZOQEXE stand-in runner, listing of " + deckFile.string());
   std::filesystem::current_path(deckFile.parent_path(), ec);
 
-  Run run{environment, deckFile, listing, log};
+  Run run{runEnvironment, deckFile, listing, log};
   const int status = runDeck(run);
 
   rt::LogicalUnits::instance().closeAll();

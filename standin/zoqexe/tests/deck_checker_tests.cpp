@@ -164,7 +164,8 @@ TEST(DeckChecker, FindsAnAssignedFileWhoseNameDiffersInCase) {
 
 TEST(DeckChecker, RejectsSimulationTimesThatCannotRun) {
   const char* lines[] = {"SIMULATION 0 10 0", "SIMULATION 0 10 -1", "SIMULATION 5 1 1", "SIMULATION 0 1E12 1",
-                         "SIMULATION 0 X 1"};
+                         "SIMULATION 0 X 1", "SIMULATION NAN 1 1", "SIMULATION 0 nan 1", "SIMULATION 0 1 NaN",
+                         "SIMULATION 0 INF 1", "SIMULATION 0 10 1/0"};
   for (const char* simulation : lines) {
     Deck deck;
     const auto result = check(std::string("UNIT 1 TYPE 9001\n") + simulation + "\nEND\n", deck);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "deck_reader.h"
@@ -54,6 +56,39 @@ TEST(Expressions, EquationsFollowTimeAndOutputsInAnyDeckOrder) {
   output = 6;
   e.evaluateOutputDependent();
   EXPECT_DOUBLE_EQ(*e.find("D"), 13.5);
+}
+
+// Runs `work` on a thread with a small stack: the work must not need stack in proportion to the deck.
+void onSmallStack(const std::function<void()>& work) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  pthread_t thread;
+  auto body = [](void* w) -> void* {
+    (*static_cast<const std::function<void()>*>(w))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+TEST(Expressions, ALongChainOfEquationsIsOrderedWithoutDeepRecursion) {
+  // Each equation uses the one after it, so the order is the reverse of the deck's.
+  constexpr int kCount = 5000;
+  std::string definitions = "EQUATIONS " + std::to_string(kCount) + "\n";
+  for (int i = 0; i + 1 < kCount; ++i)
+    definitions += "A" + std::to_string(i) + " = A" + std::to_string(i + 1) + " + 1\n";
+  definitions += "A" + std::to_string(kCount - 1) + " = TIME\n";
+  const Deck deck = deckWith(definitions);
+  double first = 0;
+  onSmallStack([&] {
+    Expressions e(deck);
+    e.setTime(0.5);
+    e.evaluate();
+    first = *e.find("A0");
+  });
+  EXPECT_DOUBLE_EQ(first, kCount - 1 + 0.5);
 }
 
 struct BadCase {

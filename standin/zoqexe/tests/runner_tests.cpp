@@ -376,6 +376,31 @@ TEST(LibraryFolders, AreTheLibFolderBesideTheProgramThenTheSearchPath) {
   EXPECT_EQ(libraryFolders("/opt/zoq/bin/ZOQEXE", nullptr).size(), 1u);
 }
 
+TEST_F(RunnerTest, ARelativeLibraryFolderIsTakenFromWhereTheRunStartsNotFromTheDeckFolder) {
+  write("decks/deck.dck", "SIMULATION 0 1 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n0 0 1 0\nINPUTS 1\n0,0\n1\nEND\n");
+  const fs::path started = fs::current_path();
+  fs::current_path(folder_);
+  RunnerEnvironment environment;
+  environment.executable = ZOQEXE_PROGRAM;
+  environment.libraryFolders = {fs::relative(ZOQEXE_PROBE_DIR, folder_)};
+  const int status = runZoqexe({path("decks/deck.dck").string()}, environment);
+  fs::current_path(started);
+  EXPECT_EQ(status, kSuccess) << readFile(path("decks/deck.LST"));
+  EXPECT_TRUE(contains(readFile(path("decks/deck.log")), "  " + fs::path(ZOQEXE_PROBE_DIR).lexically_normal().string()))
+      << readFile(path("decks/deck.log"));
+}
+
+TEST_F(RunnerTest, ADeckNamedLikeItsOwnListingOrLogIsLeftWhole) {
+  const std::string deck = "SIMULATION 0 1 1\nEND\n";
+  for (const char* name : {"deck.LST", "deck.log"}) {
+    write(name, deck);
+    RunnerEnvironment environment;
+    environment.executable = ZOQEXE_PROGRAM;
+    EXPECT_EQ(runZoqexe({path(name).string()}, environment), kDeckFailed) << name;
+    EXPECT_EQ(readFile(path(name)), deck) << name;
+  }
+}
+
 TEST(CommandLine, TakesTheOptionsInAnyCaseAndOrder) {
   std::string error;
   auto c = parseCommandLine({"/h", "my deck.dck", "/N"}, error);
