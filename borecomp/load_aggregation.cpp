@@ -1,6 +1,7 @@
 #include "load_aggregation.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace borecomp {
 
@@ -34,7 +35,8 @@ void aggregationStep(AggregationCounts& counts, LoadLevels& levels, const Aggreg
   ++counts[0];
   levels.q[0][counts[0]] = 0.0;
   for (int l = 0; l < 3; ++l) {
-    if (counts[l] == blocks.length[l] + blocks.wait[l]) {
+    // Summed wide: a block as long as the largest whole-number parameter must not wrap around.
+    if (counts[l] == std::int64_t{blocks.length[l]} + blocks.wait[l]) {
       moveBlockUp(levels.q[l], counts[l], levels.q[l + 1], counts[l + 1], blocks.length[l], blocks.wait[l]);
     }
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,15 @@ TEST(LoadAggregationTest, BlocksMoveUpWhenTheLevelIsFull) {
   EXPECT_DOUBLE_EQ(run.levels.q[0][0], 60.5);
   ASSERT_EQ(run.counts[0], 28);
   for (int i = 1; i <= 28; ++i) EXPECT_EQ(run.levels.q[0][i], 72.0 + i);
+}
+
+// Blocks as long as the largest whole number never fill in a run: nothing moves up, nothing wraps.
+TEST(LoadAggregationTest, BlocksOfTheLargestLengthNeverMove) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  const AggregationBlocks blocks = blocksOf(kLargest, kLargest, kLargest, kLargest, kLargest, kLargest);
+  History run;
+  for (int step = 1; step <= 50; ++step) runStep(run, blocks, static_cast<double>(step));
+  EXPECT_EQ(run.counts, (AggregationCounts{50, 0, 0, 0}));
 }
 
 // A rate held from the first step on gives S = Q / D (g(t) - g(dt)) whatever the aggregation.
