@@ -11,6 +11,7 @@
 #include "library_loader.h"
 #include "runner.h"
 #include "zoqkernel/kernel.h"
+#include "zoqtestkit/test_folder.h"
 
 namespace zoq::zoqexe {
 namespace {
@@ -40,12 +41,7 @@ struct RunOutput {
 class RunnerTest : public testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    folder_ = fs::path(ZOQ_BINARY_DIR) / "tests" / "zoqexe_runs" / name;
+    folder_ = zoq::testkit::folderOfThisTest(fs::path(ZOQ_BINARY_DIR) / "tests" / "zoqexe_runs");
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
