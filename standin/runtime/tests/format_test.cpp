@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "zoqrt/units.h"
+#include "zoqtestkit/test_folder.h"
 
 namespace zoq::rt {
 namespace {
@@ -139,10 +140,13 @@ TEST(FormatLayout, ParsedOncePerLayoutText) {
 
 class WriteFormatted : public ::testing::Test {
  protected:
-  std::filesystem::path file = std::filesystem::path(ZOQ_BINARY_DIR) / "zoqrt_write_formatted.txt";
+  // Each case has a file of its own: CTest runs the cases side by side.
+  std::filesystem::path file =
+      zoq::testkit::folderOfThisTest(std::filesystem::path(ZOQ_BINARY_DIR) / "zoqrt_write_formatted") / "out.txt";
   void SetUp() override {
     LogicalUnits::instance().reset();
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(file.parent_path());
+    std::filesystem::create_directories(file.parent_path());
   }
   void TearDown() override { LogicalUnits::instance().reset(); }
   std::string contents() {
