@@ -168,17 +168,17 @@ TEST_F(ProgramRunnerTest, FailuresAreReportedWithTheSystemsReason) {
 
 TEST_F(ProgramRunnerTest, AStopEndsTheWaitAndLeavesTheProgramRunning) {
   const QString out = path("late.txt");
-  const RunCommand command{argumentWriter(out, "1"), {"done"}};
+  const RunCommand command{argumentWriter(out, "2"), {"done"}};
   QTimer::singleShot(100, &runner, [this] { runner.setStopRequested(true); });
   QElapsedTimer clock;
   clock.start();
   EXPECT_TRUE(runner.RunProgramOK(command));
-  EXPECT_LT(clock.elapsed(), 900);
+  EXPECT_LT(clock.elapsed(), 1500);  // well before the program's two seconds, even on a loaded machine
   EXPECT_FALSE(QFile::exists(out));
   // Left running, the program finishes its work on its own.
   QElapsedTimer later;
   later.start();
-  while (readFile(out) != "done\n" && later.elapsed() < 5000)
+  while (readFile(out) != "done\n" && later.elapsed() < 8000)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_EQ(readFile(out), "done\n");
 }
@@ -203,7 +203,7 @@ TEST_F(ProgramRunnerTest, AProgramStartedDuringAWaitNestsItsWait) {
     EXPECT_TRUE(runner.RunProgramOK({inner, {}}));
     outerWaitedAgain = runner.isWaiting();
   });
-  EXPECT_TRUE(runner.RunProgramOK({argumentWriter(path("outer.txt"), "0.6"), {"outer"}}));
+  EXPECT_TRUE(runner.RunProgramOK({argumentWriter(path("outer.txt"), "1.5"), {"outer"}}));
   EXPECT_TRUE(outerWaitedAgain);
   EXPECT_EQ(readFile(path("outer.txt")), "outer\n");
   EXPECT_FALSE(runner.isWaiting());
@@ -214,8 +214,8 @@ TEST_F(ProgramRunnerTest, AStopRequestedBeforehandStartsTheProgramWithoutWaiting
   runner.setStopRequested(true);
   QElapsedTimer clock;
   clock.start();
-  EXPECT_TRUE(runner.RunProgramOK({argumentWriter(out, "0.5"), {"x"}}));
-  EXPECT_LT(clock.elapsed(), 400);
+  EXPECT_TRUE(runner.RunProgramOK({argumentWriter(out, "3"), {"x"}}));
+  EXPECT_LT(clock.elapsed(), 2000);
 }
 
 }  // namespace

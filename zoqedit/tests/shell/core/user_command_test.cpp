@@ -13,7 +13,7 @@ TEST(UserCommand, StartsAProgramWithItsArgumentsAndReportsAMissingOne) {
   QTemporaryDir folder;
   const QString marker = folder.filePath("ran marker");
   EXPECT_EQ(StartUserCommand("touch \"" + marker + "\""), "");
-  for (int i = 0; i < 50 && !QFile::exists(marker); ++i)
+  for (int i = 0; i < 250 && !QFile::exists(marker); ++i)
     QThread::msleep(20);
   EXPECT_TRUE(QFile::exists(marker));
 

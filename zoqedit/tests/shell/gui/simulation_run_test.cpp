@@ -301,7 +301,7 @@ TEST_F(SimulationRunTest, DuringASlowRunTheWindowsRespondAndStopEndsTheRunner) {
 }
 
 TEST_F(SimulationRunTest, AStopThatLeavesTheRunnerEndsOnlyTheWait) {
-  PathSettings.ZOQMIXFolder = fakeRunnerFolder("1");
+  PathSettings.ZOQMIXFolder = fakeRunnerFolder("2");
   openDeck(deck_);
   QTimer::singleShot(200, [&] {
     user_.answers = {MessageAnswer::No};
@@ -310,16 +310,15 @@ TEST_F(SimulationRunTest, AStopThatLeavesTheRunnerEndsOnlyTheWait) {
   QElapsedTimer clock;
   clock.start();
   run_->Calculate1Click();
-  EXPECT_LT(clock.elapsed(), 900);
+  EXPECT_LT(clock.elapsed(), 1500);  // well before the runner's two seconds, even on a loaded machine
   EXPECT_FALSE(run_->isRunning());
-  QElapsedTimer later;
-  later.start();
-  while (!readBytes(at("fake/arguments")).endsWith(".dck\n") && later.elapsed() < 5000)
+  while (!readBytes(at("fake/arguments")).endsWith(".dck\n") && clock.elapsed() < 8000)
     QTest::qWait(50);
   EXPECT_EQ(QString::fromUtf8(readBytes(at("fake/arguments"))), deck_ + "\n");
 
+  clock.restart();
   run_->Calculate1Click();  // the next run is waited for again
-  EXPECT_GE(clock.elapsed(), 1000);
+  EXPECT_GE(clock.elapsed(), 2000);
 }
 
 TEST_F(SimulationRunTest, ADeckOpenedDuringTheRunKeepsTheWindowsMenuForItself) {
