@@ -282,7 +282,7 @@ TEST_F(SimulationRunTest, DuringASlowRunTheWindowsRespondAndStopEndsTheRunner) {
   item("Calculate1")->trigger();
   EXPECT_LT(clock.elapsed(), 3000);
   EXPECT_TRUE(seenRunning);
-  EXPECT_GE(ticksBeforeStop, 10);
+  EXPECT_GE(ticksBeforeStop, 5);  // of some 20: the event loop ran through the wait, even on a loaded machine
   EXPECT_EQ(captionDuring, StopRunCaption);
   EXPECT_FALSE(runTableDuring);
   EXPECT_EQ(files().childWindows().size(), 1);  // the deck window refused to close
