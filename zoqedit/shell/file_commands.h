@@ -2,8 +2,8 @@
 // Opening any file in the window of its kind, the result windows of the current deck and their items in
 // the Windows menu, the recent-file items, and Save and Save as.
 
-#include "shell/core/scratch_deck.h"
-#include "shell/core/window_kind.h"
+#include "common/core/scratch_deck.h"
+#include "common/core/window_kind.h"
 
 #include <QObject>
 #include <QStringList>

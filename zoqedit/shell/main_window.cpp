@@ -10,10 +10,10 @@
 #include <QMenuBar>
 
 #include "shell/about_box.h"
-#include "shell/core/file_names.h"
-#include "shell/core/program_state.h"
-#include "shell/core/settings_file.h"
-#include "shell/interaction.h"
+#include "common/core/file_names.h"
+#include "common/core/program_state.h"
+#include "common/core/settings_file.h"
+#include "common/interaction.h"
 #include "shell/setup_dialog.h"
 
 namespace zoqedit {

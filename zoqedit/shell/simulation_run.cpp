@@ -7,13 +7,13 @@
 #include <QMdiSubWindow>
 #include <QUrl>
 
-#include "shell/core/file_names.h"
-#include "shell/core/program_state.h"
-#include "shell/core/settings.h"
+#include "common/core/file_names.h"
+#include "common/core/program_state.h"
+#include "common/core/settings.h"
 #include "shell/core/user_command.h"
 #include "shell/deck_editor_window.h"
 #include "shell/file_commands.h"
-#include "shell/interaction.h"
+#include "common/interaction.h"
 #include "shell/main_window.h"
 
 namespace zoqedit {

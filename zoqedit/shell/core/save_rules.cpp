@@ -1,7 +1,7 @@
 #include "shell/core/save_rules.h"
 
-#include "shell/core/file_names.h"
-#include "shell/core/result_files.h"
+#include "common/core/file_names.h"
+#include "common/core/result_files.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // How Save and Save as name and write each kind of window.
 
-#include "shell/core/window_kind.h"
+#include "common/core/window_kind.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "shell/deck_editor_window.h"
 
-#include "shell/find_replace_dialog.h"
-#include "../test_support.h"
-#include "fake_interaction.h"
-#include "shell/core/settings.h"
+#include "common/find_replace_dialog.h"
+#include "../../test_support.h"
+#include "../../fake_interaction.h"
+#include "common/core/settings.h"
 
 #include <QCursor>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "shell/file_commands.h"
 
-#include "shell/core/program_state.h"
+#include "common/core/program_state.h"
 #include "shell/deck_editor_window.h"
 #include "shell/text_viewer_window.h"
-#include "../test_support.h"
-#include "fake_interaction.h"
+#include "../../test_support.h"
+#include "../../fake_interaction.h"
 #include "fresh_shell.h"
-#include "shell/core/settings_file.h"
+#include "common/core/settings_file.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 

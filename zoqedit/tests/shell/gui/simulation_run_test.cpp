@@ -1,16 +1,16 @@
 #include "shell/simulation_run.h"
 
-#include "shell/core/program_state.h"
-#include "shell/core/settings.h"
-#include "shell/core/settings_file.h"
+#include "common/core/program_state.h"
+#include "common/core/settings.h"
+#include "common/core/settings_file.h"
 #include "shell/deck_editor_window.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/text_viewer_window.h"
-#include "fake_interaction.h"
+#include "../../fake_interaction.h"
 #include "fresh_shell.h"
-#include "../test_support.h"
+#include "../../test_support.h"
 
 #include <QAction>
 #include <QElapsedTimer>
