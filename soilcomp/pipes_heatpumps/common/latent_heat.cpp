@@ -1,4 +1,4 @@
-#include "pipes_heatpumps/latent_heat.h"
+#include "pipes_heatpumps/common/latent_heat.h"
 
 namespace soilcomp {
 

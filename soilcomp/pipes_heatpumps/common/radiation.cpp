@@ -1,4 +1,4 @@
-#include "pipes_heatpumps/radiation.h"
+#include "pipes_heatpumps/common/radiation.h"
 
 namespace soilcomp {
 

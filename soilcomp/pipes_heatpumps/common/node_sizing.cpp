@@ -1,4 +1,4 @@
-#include "pipes_heatpumps/node_sizing.h"
+#include "pipes_heatpumps/common/node_sizing.h"
 
 #include <array>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "pipes_heatpumps/buried_pipe_network.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_network.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "pipes_heatpumps/node_sizing.h"
+#include "pipes_heatpumps/common/node_sizing.h"
 
 namespace soilcomp::buried_pipe {
 

@@ -1,4 +1,4 @@
-#include "pipes_heatpumps/fluid_properties.h"
+#include "pipes_heatpumps/common/fluid_properties.h"
 
 #include <cmath>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "pipes_heatpumps/query_frame.h"
+#include "pipes_heatpumps/common/query_frame.h"
 
 #include <algorithm>
 #include <array>

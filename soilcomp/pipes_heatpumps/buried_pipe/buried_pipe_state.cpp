@@ -1,6 +1,6 @@
-#include "pipes_heatpumps/buried_pipe_state.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_state.h"
 
-#include "pipes_heatpumps/query_frame.h"
+#include "pipes_heatpumps/common/query_frame.h"
 
 namespace soilcomp::buried_pipe {
 

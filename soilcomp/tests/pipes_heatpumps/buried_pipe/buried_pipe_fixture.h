@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "pipes_heatpumps/type952.h"
+#include "pipes_heatpumps/buried_pipe/type952.h"
 #include "zoqtestkit/harness.h"
 
 namespace buried_pipe_test {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "buried_pipe_fixture.h"
-#include "pipes_heatpumps/buried_pipe_network.h"
-#include "pipes_heatpumps/buried_pipe_solution.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_network.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_solution.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pipes_heatpumps/buried_pipe_solution.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_solution.h"
 
 #include <algorithm>
 #include <cmath>

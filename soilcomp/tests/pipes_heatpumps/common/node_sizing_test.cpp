@@ -1,5 +1,5 @@
 // Node sizing: the worked series as one table, then the facts every series must satisfy.
-#include "pipes_heatpumps/node_sizing.h"
+#include "pipes_heatpumps/common/node_sizing.h"
 
 #include <gtest/gtest.h>
 

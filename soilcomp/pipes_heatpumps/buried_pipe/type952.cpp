@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "pipes_heatpumps/buried_pipe_network.h"
-#include "pipes_heatpumps/buried_pipe_parameters.h"
-#include "pipes_heatpumps/buried_pipe_solution.h"
-#include "pipes_heatpumps/buried_pipe_state.h"
-#include "pipes_heatpumps/query_frame.h"
-#include "pipes_heatpumps/type952.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_network.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_parameters.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_solution.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_state.h"
+#include "pipes_heatpumps/common/query_frame.h"
+#include "pipes_heatpumps/buried_pipe/type952.h"
 
 namespace soilcomp::buried_pipe {
 

@@ -1,6 +1,6 @@
 // The shared frame of the query-style routines, driven through the stand-in kernel by a small probe
 // model that records which of its phases ran.
-#include "pipes_heatpumps/query_frame.h"
+#include "pipes_heatpumps/common/query_frame.h"
 
 #include <gtest/gtest.h>
 

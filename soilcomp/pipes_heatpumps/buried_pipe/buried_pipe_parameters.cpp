@@ -1,4 +1,4 @@
-#include "pipes_heatpumps/buried_pipe_parameters.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_parameters.h"
 
 namespace soilcomp::buried_pipe {
 

@@ -5,11 +5,11 @@
 #include <numbers>
 #include <vector>
 
-#include "pipes_heatpumps/air_properties.h"
-#include "pipes_heatpumps/fluid_properties.h"
-#include "pipes_heatpumps/latent_heat.h"
-#include "pipes_heatpumps/pipe_pressure_drop.h"
-#include "pipes_heatpumps/radiation.h"
+#include "pipes_heatpumps/common/air_properties.h"
+#include "pipes_heatpumps/common/fluid_properties.h"
+#include "pipes_heatpumps/common/latent_heat.h"
+#include "pipes_heatpumps/common/pipe_pressure_drop.h"
+#include "pipes_heatpumps/common/radiation.h"
 
 namespace {
 

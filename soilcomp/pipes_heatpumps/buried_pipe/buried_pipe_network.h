@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "pipes_heatpumps/buried_pipe_parameters.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_parameters.h"
 
 namespace soilcomp::buried_pipe {
 

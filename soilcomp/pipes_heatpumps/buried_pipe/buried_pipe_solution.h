@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "pipes_heatpumps/buried_pipe_network.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_network.h"
 
 namespace soilcomp::buried_pipe {
 

@@ -2,7 +2,7 @@
 // soil start temperatures, a reserved block, soil end temperatures.
 #pragma once
 
-#include "pipes_heatpumps/buried_pipe_solution.h"
+#include "pipes_heatpumps/buried_pipe/buried_pipe_solution.h"
 
 namespace soilcomp::buried_pipe {
 

@@ -1,4 +1,4 @@
-#include "pipes_heatpumps/air_properties.h"
+#include "pipes_heatpumps/common/air_properties.h"
 
 namespace soilcomp {
 

@@ -1,4 +1,4 @@
-#include "pipes_heatpumps/pipe_pressure_drop.h"
+#include "pipes_heatpumps/common/pipe_pressure_drop.h"
 
 #include <cmath>
 #include <numbers>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pipes_heatpumps/query_frame.h"
+#include "pipes_heatpumps/common/query_frame.h"
 
 namespace soilcomp::buried_pipe {
 
