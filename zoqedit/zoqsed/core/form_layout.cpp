@@ -170,8 +170,12 @@ void AlignAppButtons(FormModel& form) {
     if (auto& b = itemAt(form, index).appButton) b->rect.left = form.LastGroupWidth - form.appButtonWidth - 5;
 }
 
-QStringList SetUpChoices(FormModel& form) {
-  QStringList undefined;
+std::vector<UndefinedGroup> SetUpChoices(FormModel& form) {
+  std::vector<UndefinedGroup> undefined;
+  auto known = [&](const QString& name) {
+    return std::any_of(undefined.begin(), undefined.end(),
+                       [&](const UndefinedGroup& u) { return u.name.compare(name, Qt::CaseInsensitive) == 0; });
+  };
   if (HasAppButtons(form)) {
     form.LastGroupWidth += form.appButtonWidth + 10;
     AlignAppButtons(form);
@@ -184,7 +188,7 @@ QStringList SetUpChoices(FormModel& form) {
       form.LastGroupWidth =
           std::max(form.LastGroupWidth, it.Descriptor->rect.right() + 2 * form.SCharWidth + it.OpenFile->rect.width);
   }
-  for (int page = 0; page < static_cast<int>(form.pages.size()) && undefined.isEmpty(); ++page) {
+  for (int page = 0; page < static_cast<int>(form.pages.size()) && undefined.empty(); ++page) {
     for (int index : form.pages[static_cast<size_t>(page)].items) {
       FormItem& it = itemAt(form, index);
       if (!isBoxKind(it.theInputType)) continue;
@@ -193,17 +197,18 @@ QStringList SetUpChoices(FormModel& form) {
       const bool isCheckList = it.theInputType == InputTypes::CBGroup;
       for (int c = 0; c < static_cast<int>(it.theGroup->choices.size()); ++c) {
         const QStringList names = choiceAt(form, index, c).GroupName;
+        const int line = choiceAt(form, index, c).MarkupLineNo;
         bool failed = false;
         for (const QString& name : names)
           if (!MatchChoiceGroup(form, index, c, name.toUpper(), isCheckList, page)) {
             failed = true;
-            if (!undefined.contains(name, Qt::CaseInsensitive)) undefined << name;
+            if (!known(name)) undefined.push_back({name, line});
           }
         if (failed) break;
       }
-      if (!undefined.isEmpty()) break;
+      if (!undefined.empty()) break;
     }
-    if (!undefined.isEmpty()) break;
+    if (!undefined.empty()) break;
     // The button a radio list's deck marked "//checked" is turned on again, so that its groups show.
     for (int index : form.pages[static_cast<size_t>(page)].items) {
       FormItem& it = itemAt(form, index);

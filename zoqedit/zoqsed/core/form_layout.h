@@ -22,9 +22,13 @@ void SetChoiceChecked(FormModel& form, int item, int choice, bool checked, int s
 // A user's click: a check box toggles, a radio button turns on.
 void ClickChoice(FormModel& form, int item, int choice, int shownPage);
 
-// The set-up pass after the last line. Returns the names of the groups that a choice names but no page
-// defines, each once.
-QStringList SetUpChoices(FormModel& form);
+// The set-up pass after the last line. Returns the groups that a choice names but no page defines, each
+// name once, with the line of the choice that names it.
+struct UndefinedGroup {
+  QString name;
+  int line = 0;
+};
+std::vector<UndefinedGroup> SetUpChoices(FormModel& form);
 bool HasAppButtons(const FormModel& form);
 void AlignAppButtons(FormModel& form);
 

@@ -150,6 +150,7 @@ struct AppButton {
 };
 
 struct Choice {
+  int MarkupLineNo = 0;
   QString caption;
   QStringList GroupName;
   std::vector<bool> ShowWhenEnabled;

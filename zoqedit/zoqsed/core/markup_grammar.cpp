@@ -98,10 +98,13 @@ ColorReading ParseRGBColor(const QString& upperText) {
   const char separators[3] = {',', ',', ')'};
   int parts[3] = {255, 255, 255};
   for (int i = 0; i < 3; ++i) {
-    const qsizetype end = rest.indexOf(QLatin1Char(separators[i]));
+    qsizetype end = rest.indexOf(QLatin1Char(separators[i]));
     if (end < 0) {
+      // Without its separator a part reaches to the closing bracket or the end; nothing left is 255.
       out.result = ColorParse::Broken;
-      continue;
+      end = rest.indexOf(u')');
+      if (end < 0) end = rest.size();
+      if (rest.left(end).trimmed().isEmpty()) continue;
     }
     bool ok = false;
     parts[i] = rest.left(end).trimmed().toInt(&ok);

@@ -34,11 +34,13 @@ MarkerCheck CheckMarkerLines(const QStringList& firstLines) {
 QString FindSideFile(const QString& deckPath, const QString& name) {
   QString local = UnquoteFileName(name.trimmed()).replace(u'\\', u'/');
   if (local.isEmpty()) return {};
-  if (QDir::isRelativePath(local)) {
-    const QString folder = FolderPart(UnquoteFileName(deckPath).replace(u'\\', u'/'));
-    if (!folder.isEmpty()) local = JoinPath(folder, local);
+  const QString folder = FolderPart(UnquoteFileName(deckPath).replace(u'\\', u'/'));
+  if (!QDir::isRelativePath(local)) {
+    // A folder of the system the deck was written on is mostly not there: then the deck's own folder.
+    const QString found = FindFileNoCase(local);
+    return found.isEmpty() && !folder.isEmpty() ? FindFileNoCase(JoinPath(folder, FileNamePart(local))) : found;
   }
-  return FindFileNoCase(local);
+  return FindFileNoCase(folder.isEmpty() ? local : JoinPath(folder, local));
 }
 
 namespace {
@@ -237,15 +239,13 @@ FormReading Reader::run() {
     }
   }
   if (errorCode_ == 0 && inGroup_) {
-    line_.clear();
     fail(ReadErrorKind::GroupNotClosed, QStringLiteral("This file is missing a group close command."), 0, false);
   }
   if (errorCode_ == 0) {
-    const QStringList undefined = SetUpChoices(form_);
-    for (const QString& name : undefined) {
-      line_.clear();
-      lineNo_ = 0;
-      fail(ReadErrorKind::UndefinedGroup, QStringLiteral("Group %1 is not defined.").arg(name));
+    for (const UndefinedGroup& undefined : SetUpChoices(form_)) {
+      lineNo_ = undefined.line;
+      line_ = lines_.value(undefined.line - 1);
+      fail(ReadErrorKind::UndefinedGroup, QStringLiteral("Group %1 is not defined.").arg(undefined.name));
     }
   }
   result_.ErrorCode = errorCode_;
@@ -420,6 +420,7 @@ void Reader::readList(bool radio) {
       return fail(ReadErrorKind::Nesting, QStringLiteral("Error in line %1.  Groups cannot be nested.").arg(lineNo_));
     if (!text.contains(u'|')) continue;
     Choice choice;
+    choice.MarkupLineNo = lineNo_;
     choice.caption = TakeField(text);
     if (radio) {
       const qsizetype checked = text.indexOf(QLatin1String("//checked"), 0, Qt::CaseInsensitive);
