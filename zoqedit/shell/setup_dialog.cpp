@@ -26,6 +26,7 @@
 #include "common/core/program_state.h"
 #include "common/core/settings_file.h"
 #include "common/interaction.h"
+#include "zoqsed/core/markup_grammar.h"
 
 namespace zoqedit {
 
@@ -37,10 +38,8 @@ std::uint32_t ValueFromColor(const QColor& c) {
 }
 
 QList<QColor> MarkupColourWords() {
-  static const std::uint32_t values[14] = {0x000000, 0x0000FF, 0xFF0000, 0x008000, 0x808080, 0x800080, 0xFFFF00,
-                                           0x00FFFF, 0xC0C0C0, 0x800000, 0xFF00FF, 0x00FF00, 0xFFFFFF, 0xFFFFFF};
   QList<QColor> colours;
-  for (std::uint32_t v : values) colours.append(ColorFromValue(v));
+  for (const ColorWord& word : ColorNames()) colours.append(ColorFromValue(word.value));
   return colours;
 }
 
@@ -89,7 +88,12 @@ const QStringList kStyleNames = {"Normal", "Bold", "Italic", "Underline"};
 
 }  // namespace
 
+SetupDialog::~SetupDialog() {
+  if (LinkPictures() == this) SetLinkPictures(nullptr);
+}
+
 SetupDialog::SetupDialog(QWidget* parent) : QDialog(parent) {
+  SetLinkPictures(this);
   setWindowTitle(QStringLiteral("ZOQEdit Setup"));
   DeckKeywords();  // the keyword list of the source colouring exists from here on
 

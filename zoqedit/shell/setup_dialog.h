@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "common/link_pictures.h"
 #include "shell/child_window.h"
 
 class QCheckBox;
@@ -28,10 +29,13 @@ class ColorShape;
 // white again for "DEF".
 QList<QColor> MarkupColourWords();
 
-class SetupDialog : public QDialog {
+// The dialog also gives the areas the pictures of its link buttons while it exists.
+class SetupDialog : public QDialog, public LinkButtonPictures {
   Q_OBJECT
  public:
   explicit SetupDialog(QWidget* parent = nullptr);
+  ~SetupDialog() override;
+  QIcon linkPicture(int n) const override { return linkButtonIcon(n); }
 
   // The open child windows, for unit conversion and recolouring.
   std::function<QList<ChildWindow*>()> childWindows = [] { return QList<ChildWindow*>(); };
