@@ -1,5 +1,7 @@
 #include "shell/deck_editor_window.h"
 
+#include <QDir>
+
 #include "common/core/deck_editing.h"
 #include "common/core/deck_keywords.h"
 #include "common/core/deck_text_file.h"
@@ -123,6 +125,7 @@ bool DeckEditorWindow::saveAskingName() {
     const auto unnamed = unnamedSaveFor(kind(), windowTitle());
     FileDialogRequest request;
     request.title = unnamed->title;
+    request.directory = QDir::currentPath();
     request.fileName = unnamed->fileName;
     request.filter = qtNameFilters(saveDialogFilter()).join(QLatin1String(";;"));
     request.defaultSuffix = unnamed->defaultExtension;

@@ -491,6 +491,8 @@ void FileCommands::saveActiveAs() {
     case WindowKind::DeckEditor:
     case WindowKind::OtherText:
       proposed = child->fileName();
+      // A new deck is proposed under its own name ("NoName1.DCK") in the current folder.
+      if (proposed.isEmpty()) proposed = QDir::current().filePath(unnamedSaveFor(kind, child->windowTitle())->fileName);
       break;
     case WindowKind::FormPage:
     case WindowKind::FormSource:
@@ -508,6 +510,7 @@ void FileCommands::saveActiveAs() {
   const auto entry = saveAsEntryFor(proposed);
   FileDialogRequest request = dialogRequest(saveDialogFilter(), entry ? entry->filterIndex : 0);
   request.title = QStringLiteral("Save as");
+  request.directory = FolderPart(proposed);
   request.fileName = proposed;
   if (entry) request.defaultSuffix = ExtensionKey(proposed).mid(1);
   const QString chosen = Interaction().saveFileName(&frame_, request);

@@ -186,7 +186,9 @@ TEST_F(DeckEditor, NewWindowClosedWithYesAsksForAName) {
   EXPECT_EQ(user_.messages[0].text, "NoName1.DCK has been changed.  Save it?");
   ASSERT_EQ(user_.saveRequests.size(), 1u);
   EXPECT_EQ(user_.saveRequests[0].title, "Saving window NoName1.DCK");
-  EXPECT_EQ(user_.saveRequests[0].fileName, "*.DCK");
+  // Its own name in the current folder, never a pattern that Enter would save to.
+  EXPECT_EQ(user_.saveRequests[0].fileName, "NoName1.DCK");
+  EXPECT_EQ(user_.saveRequests[0].directory, QDir::currentPath());
   EXPECT_EQ(user_.saveRequests[0].defaultSuffix, "DCK");
   EXPECT_EQ(readBytes(dir_.filePath("new.dck")), QByteArray("UNIT 1\r\n"));
 

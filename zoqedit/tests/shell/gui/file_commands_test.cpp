@@ -400,6 +400,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheActiveEditorUnderTheNewName) {
   files().saveActiveAs();
   ASSERT_EQ(user_.saveRequests.size(), 1u);
   EXPECT_EQ(user_.saveRequests[0].fileName, at("notes.TXT"));
+  EXPECT_EQ(user_.saveRequests[0].directory, dir_.path());
   EXPECT_EQ(user_.saveRequests[0].selectedFilter, "");  // index 10 lies past the nine filters
   EXPECT_EQ(user_.saveRequests[0].defaultSuffix, "TXT");
   EXPECT_EQ(readBytes(at("notes2.txt")), QByteArray("a\r\n"));
@@ -414,6 +415,15 @@ TEST_F(FileCommandsTest, SaveAsWritesTheActiveEditorUnderTheNewName) {
   files().saveActiveAs();
   EXPECT_EQ(user_.saveRequests.size(), 2u);
   EXPECT_FALSE(QFile::exists(at("copy.lst")));
+
+  // A new deck is proposed under its own name in the current folder.
+  DeckEditorWindow* fresh = files().newDeckWindow();
+  ASSERT_EQ(ActiveChild, fresh);
+  user_.nextFile.clear();
+  files().saveActiveAs();
+  ASSERT_EQ(user_.saveRequests.size(), 3u);
+  EXPECT_EQ(user_.saveRequests[2].fileName, QDir::current().filePath(fresh->windowTitle()));
+  EXPECT_TRUE(fresh->windowTitle().startsWith("NoName"));
 }
 
 TEST_F(FileCommandsTest, SaveAsOfADiagramWritesThePictureAsItWasRead) {
