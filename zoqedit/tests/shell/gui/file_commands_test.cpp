@@ -392,6 +392,25 @@ TEST_F(FileCommandsTest, SaveWritesEveryEditorAndAsksNamesOfNewOnes) {
   EXPECT_FALSE(fresh->isModified());
 }
 
+TEST_F(FileCommandsTest, AWindowOpenedWhileAnotherIsMaximisedIsMaximisedAndRestoresToItsOwnSize) {
+  shell_->show();
+  writeBytes(at("deck.LST"), "listing\r\n");
+  files().readFile(deck_);
+  QMdiSubWindow* first = shell_->mdiArea()->subWindowList()[0];
+  const QSize normal = first->size();
+  first->showMaximized();
+  files().readFile(at("deck.LST"));
+  ASSERT_EQ(shell_->mdiArea()->subWindowList().size(), 2);
+  QMdiSubWindow* second = shell_->mdiArea()->activeSubWindow();
+  ASSERT_NE(second, first);
+  EXPECT_TRUE(second->isMaximized());
+  EXPECT_EQ(second->size(), shell_->mdiArea()->viewport()->size());
+  second->showNormal();
+  EXPECT_EQ(second->size(), normal);
+  first->showNormal();
+  EXPECT_EQ(first->size(), normal);
+}
+
 TEST_F(FileCommandsTest, SaveAsWritesTheActiveEditorUnderTheNewName) {
   writeBytes(at("notes.TXT"), "a\r\n");
   files().readFile(at("notes.TXT"));
