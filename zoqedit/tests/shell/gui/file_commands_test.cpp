@@ -222,6 +222,11 @@ TEST_F(FileCommandsTest, GoneOutputFileIsReported) {
   EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 2));
   EXPECT_EQ(user_.beeps, 1);
   EXPECT_EQ(outputMenu()->actions().size(), 2);  // the item stays
+
+  // The file the deck assigns, before a run has written it.
+  outputMenu()->actions().back()->trigger();
+  ASSERT_EQ(user_.messages.size(), 2u);
+  EXPECT_EQ(user_.messages[1].text, at("deck.res") + " has not been written yet");
 }
 
 TEST_F(FileCommandsTest, RecentListKeepsTheEightNewest) {
