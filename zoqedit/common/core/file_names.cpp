@@ -83,4 +83,32 @@ QString FindFileNoCase(const QString& path) {
 
 bool QuotedFileExists(const QString& FileName) { return !FindFileNoCase(UnquoteFileName(FileName)).isEmpty(); }
 
+namespace {
+
+QString anyCasePattern(const QString& pattern) {
+  if (pattern == QLatin1String("*.*")) return QStringLiteral("*");
+  QString out;
+  for (QChar c : pattern) {
+    if (c.isLetter() && c.toLower() != c.toUpper())
+      out += u'[' + QString(c.toUpper()) + QString(c.toLower()) + u']';
+    else
+      out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+QStringList qtNameFilters(const QString& windowsFilter) {
+  const QStringList parts = windowsFilter.split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts))
+      patterns << anyCasePattern(pattern.trimmed());
+    filters << parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')';
+  }
+  return filters;
+}
+
 }  // namespace zoqedit

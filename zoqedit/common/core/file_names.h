@@ -3,6 +3,7 @@
 // may stand in double quotes, and a name whose exact spelling is missing is looked up without
 // regard to case in its folder (decks written on Windows name their files in any case).
 #include <QString>
+#include <QStringList>
 
 namespace zoqedit {
 
@@ -39,5 +40,9 @@ QString FindFileNoCase(const QString& path);
 
 // Whether the (possibly quoted) name is an existing file (not a folder), links followed.
 bool QuotedFileExists(const QString& FileName);
+
+// A Windows dialog filter ("Caption|*.EXT|...") as Qt name filters, each pattern matching its extension
+// in any case ("ZOQMIX files (*.[Dd][Cc][Kk])"); "*.*" becomes "*".
+QStringList qtNameFilters(const QString& windowsFilter);
 
 }  // namespace zoqedit

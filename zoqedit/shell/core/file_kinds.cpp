@@ -61,34 +61,6 @@ QString notZoqsedMessage(const QString& path) { return path + QStringLiteral(" i
 
 bool opensAsDeckWindow(const QString& path) { return ExtensionKey(path) == QLatin1String(".DCK"); }
 
-namespace {
-
-QString anyCasePattern(const QString& pattern) {
-  if (pattern == QLatin1String("*.*")) return QStringLiteral("*");
-  QString out;
-  for (QChar c : pattern) {
-    if (c.isLetter() && c.toLower() != c.toUpper())
-      out += u'[' + QString(c.toUpper()) + QString(c.toLower()) + u']';
-    else
-      out += c;
-  }
-  return out;
-}
-
-}  // namespace
-
-QStringList qtNameFilters(const QString& windowsFilter) {
-  const QStringList parts = windowsFilter.split(u'|');
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QStringList patterns;
-    for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts))
-      patterns << anyCasePattern(pattern.trimmed());
-    filters << parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')';
-  }
-  return filters;
-}
-
 QString openDialogFilter(bool markupRunMode) {
   if (markupRunMode) return QStringLiteral("ZOQSED files|*.ZQD");
   return QStringLiteral(

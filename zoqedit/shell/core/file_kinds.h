@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include "common/core/file_names.h"
 
 namespace zoqedit {
 
@@ -42,10 +43,6 @@ QString notZoqsedMessage(const QString& path);
 
 // The window kind of a file opened in a deck editor: 1000 for ".DCK", 7000 otherwise.
 bool opensAsDeckWindow(const QString& path);
-
-// A Windows dialog filter ("Caption|*.EXT|...") as Qt name filters, each pattern matching its extension
-// in any case ("ZOQMIX files (*.[Dd][Cc][Kk])"); "*.*" becomes "*".
-QStringList qtNameFilters(const QString& windowsFilter);
 
 QString openDialogFilter(bool markupRunMode);
 

@@ -90,6 +90,7 @@ struct ValueField {
   bool Numerical = false;
   bool inUse = true;
   int maxLength = 0;  // 0: no limit
+  bool Modified = false;  // edited since the last save
   FontSlot font;
   FormRect rect;
 };
@@ -103,7 +104,8 @@ struct FileListField {
   bool IsAssign = false;
   QString theSelection;  // the value the writer puts into the deck
   int AssignFileNo = 0;
-  int SaveSelectNo = -1;  // the entry shown; -1 when the deck's value is not in the list
+  int SaveSelectNo = -1;  // the entry at the last save; -1 when the deck's value is not in the list
+  int ItemIndex = -1;     // the entry chosen now
   int HelpNo = 0;
   bool inUse = false;
   bool visible = false;

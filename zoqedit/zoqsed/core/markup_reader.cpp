@@ -728,6 +728,7 @@ void Reader::dropDownInput() {
   if (inGroup_) widenGroupTo(f.rect.right() + 20);
   // A deck value the list does not hold selects nothing, so that saving keeps the value.
   f.SaveSelectNo = FindListEntry(list, f.GetFileColumn, f.PutFileColumn, f.theSelection).index;
+  f.ItemIndex = f.SaveSelectNo;
   linkButton(it, linkField, f.rect.right() + 10, f.rect.top);
   it.Descriptor = l;
   it.FileInput = f;
