@@ -1,6 +1,5 @@
 #include "zoqsed/form_measures.h"
 
-#include <QFontMetrics>
 #include <QImageReader>
 
 namespace zoqedit {
@@ -18,21 +17,28 @@ QColor ColourOfValue(ColorValue value) {
   return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
+const QFontMetrics& ScreenTextMetrics::metricsOf(const FontSlot& font) const {
+  for (const auto& [slot, metrics] : made_)
+    if (slot == font) return metrics;
+  made_.emplace_back(font, QFontMetrics(FontOfSlot(font)));
+  return made_.back().second;
+}
+
 int ScreenTextMetrics::textHeight(const FontSlot& font) const {
-  return QFontMetrics(FontOfSlot(font)).boundingRect(QStringLiteral("ghT")).height();
+  return metricsOf(font).boundingRect(QStringLiteral("ghT")).height();
 }
 
 int ScreenTextMetrics::textWidth(const FontSlot& font, const QString& text) const {
-  return QFontMetrics(FontOfSlot(font)).horizontalAdvance(text + QStringLiteral("  "));
+  return metricsOf(font).horizontalAdvance(text + QStringLiteral("  "));
 }
 
 int ScreenTextMetrics::aveCharWidth(const FontSlot& font) const {
   static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  return QFontMetrics(FontOfSlot(font)).horizontalAdvance(letters) / 52;
+  return metricsOf(font).horizontalAdvance(letters) / 52;
 }
 
 int ScreenTextMetrics::digitWidth(const FontSlot& font) const {
-  return QFontMetrics(FontOfSlot(font)).horizontalAdvance(QStringLiteral("8"));
+  return metricsOf(font).horizontalAdvance(QStringLiteral("8"));
 }
 
 QImage LoadFormPicture(const QString& path, PictureFormat format) {

@@ -5,7 +5,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+
+#include <utility>
+#include <vector>
 
 namespace zoqedit {
 
@@ -19,6 +23,11 @@ class ScreenTextMetrics : public TextMetrics {
   int textWidth(const FontSlot& font, const QString& text) const override;
   int aveCharWidth(const FontSlot& font) const override;
   int digitWidth(const FontSlot& font) const override;
+
+ private:
+  // The reader measures with few fonts very often.
+  const QFontMetrics& metricsOf(const FontSlot& font) const;
+  mutable std::vector<std::pair<FontSlot, QFontMetrics>> made_;
 };
 
 // A picture decoded as the format its name asks for; null when it does not decode as that format.

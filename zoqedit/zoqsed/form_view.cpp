@@ -24,12 +24,24 @@ namespace {
 
 QRect toQRect(const FormRect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
+// Most items share a few text styles, so each style's font and palette are made once.
 void setTextStyle(QWidget* w, const FontSlot& font) {
-  w->setFont(FontOfSlot(font));
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, ColourOfValue(font.color));
-  p.setColor(QPalette::Text, ColourOfValue(font.color));
-  w->setPalette(p);
+  struct Style {
+    FontSlot slot;
+    QFont font;
+    QPalette palette;
+  };
+  static std::vector<Style> made;
+  auto found = std::find_if(made.begin(), made.end(), [&](const Style& s) { return s.slot == font; });
+  if (found == made.end()) {
+    QPalette p;
+    p.setColor(QPalette::WindowText, ColourOfValue(font.color));
+    p.setColor(QPalette::Text, ColourOfValue(font.color));
+    made.push_back({font, FontOfSlot(font), p});
+    found = made.end() - 1;
+  }
+  w->setFont(found->font);
+  w->setPalette(found->palette);
 }
 
 void setBackground(QWidget* w, ColorValue colour) {
@@ -80,8 +92,11 @@ FormView::FormView(FormModel model, FormViewHooks hooks, QWidget* parent)
   }
   // A form without pages of its own shows its main page alone.
   tabBar()->setVisible(model_.hasTabs);
+  // The form is drawn once, when it is complete.
+  setUpdatesEnabled(false);
   buildControls();
   syncFromModel();
+  setUpdatesEnabled(true);
   connect(this, &QTabWidget::currentChanged, this, [this] { syncFromModel(); });
 }
 
