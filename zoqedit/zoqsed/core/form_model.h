@@ -81,6 +81,7 @@ struct Label {
 
 struct ValueField {
   QString text;                 // as shown
+  QString heldText;             // the text theValue was last shown as: while text is still it, theValue holds
   bool converted = true;        // the deck's value text read as a number
   long double theValue = 0;     // in primary units
   long double Lo = 0, Hi = 0, UnitAdd = 0, UnitMult = 1;

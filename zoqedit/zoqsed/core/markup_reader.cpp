@@ -231,7 +231,8 @@ FormReading Reader::run() {
     ++lineNo_;
     if (auto assigned = assignedFileOf(form_.FileName, line_)) result_.AssignedFiles << *assigned;
     if (options_.progress) options_.progress(lineNo_);
-    const QString read = line_;
+    // The statement an input governs is held without the disabled mark of a hidden group.
+    const QString read = line_.startsWith(QLatin1String("*|#")) ? line_.mid(3) : line_;
     handle(ClassifyMarkupLine(line_));
     if (!read.trimmed().isEmpty()) {
       previous_ = read;
@@ -641,6 +642,7 @@ void Reader::valueInput() {
             m_.textHeight(f.font) + 2};
   // A value that does not read as a number is shown as the deck has it.
   if (f.converted) f.text = FormatDecForm(f.form, ShownValue(f, f.theValue, options_.unitSystem));
+  f.heldText = f.text;
   Label u = label(3, options_.unitSystem == 1 ? it.SUnits : it.EUnits);
   it.UnitStrW = m_.textWidth(u.font, u.caption);
   u.rect = {f.rect.right() + ave, l.rect.top, it.UnitStrW, m_.textHeight(u.font) + 2};
