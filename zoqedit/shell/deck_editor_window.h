@@ -2,7 +2,7 @@
 // The deck editor: a deck, or any other text file, as plain text coloured line by line, with the comment
 // toggle, find and replace, the position of the character under the mouse, and the close question.
 
-#include "shell/child_window.h"
+#include "common/child_window.h"
 
 #include <QPoint>
 #include <QStringList>

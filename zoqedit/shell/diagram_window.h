@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "shell/child_window.h"
+#include "common/child_window.h"
 
 class QLabel;
 class QPainter;

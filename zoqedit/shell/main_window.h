@@ -5,7 +5,7 @@
 #include <QMap>
 #include <QStringList>
 
-#include "shell/child_window.h"
+#include "common/child_window.h"
 #include "shell/core/menu_state.h"
 #include "shell/core/recent_files.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "common/link_pictures.h"
-#include "shell/child_window.h"
+#include "common/child_window.h"
 
 class QCheckBox;
 class QComboBox;

@@ -10,6 +10,7 @@
 #include "common/core/file_names.h"
 #include "common/core/program_state.h"
 #include "common/core/settings.h"
+#include "zoqsed/form_window.h"
 #include "shell/core/user_command.h"
 #include "shell/deck_editor_window.h"
 #include "shell/file_commands.h"
@@ -51,9 +52,18 @@ class SimulationRun::Steps : public CalculateHost {
       target.modified = editor->isModified();
       target.hasSourceEditor = target.kind == WindowKind::FormSource;
     }
+    if (auto* form = qobject_cast<TZOQSEDForm*>(active)) {
+      target.modified = form->DCKChanged() || (form->source() && form->source()->isModified());
+      target.hasSourceEditor = form->hasEditor();
+      target.beforeRun = form->beforeRun();
+      target.afterRun = form->afterRun();
+    }
     return target;
   }
-  bool checkAssigns() override { return true; }
+  bool checkAssigns() override {
+    auto* form = qobject_cast<TZOQSEDForm*>(window_.data());
+    return !form || form->CheckAssigns();
+  }
   SaveAnswer askSave(const QString& question) override {
     switch (ShowMessageBox(question, 7, true)) {
       case MessageAnswer::Yes: return SaveAnswer::Yes;
@@ -62,6 +72,8 @@ class SimulationRun::Steps : public CalculateHost {
     }
   }
   bool saveDeck() override {
+    // The form refreshes its scratch copy at every save itself.
+    if (auto* form = qobject_cast<TZOQSEDForm*>(window_.data())) return form->saveWindow();
     auto* editor = qobject_cast<DeckEditorWindow*>(window_.data());
     if (!editor || !editor->saveAskingName())
       return false;

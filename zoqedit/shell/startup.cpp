@@ -41,6 +41,7 @@ std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, cons
     return nullptr;
   }
   ZoqShellForm& shell = *program->shell;
+  if (InstallAreaWindows) InstallAreaWindows(shell);
   program->setup = new SetupDialog(&shell);
   program->setup->childWindows = [&shell] { return shell.childWindows(); };
   SetupDlg = program->setup;

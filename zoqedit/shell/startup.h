@@ -17,6 +17,10 @@ class AboutBox;
 // provides it, the open dialog stands in for it.
 inline std::function<void(QWidget* owner, const QString& indexFile)> ShowProjectIndexDialog;
 
+// Installs the windows of the areas into a new shell before it opens its first file; the program sets
+// it, tests that want the shell alone leave it empty.
+inline std::function<void(ZoqShellForm& shell)> InstallAreaWindows;
+
 struct StartedProgram {
   std::unique_ptr<ZoqShellForm> shell;  // owns the dialogs as its children
   SetupDialog* setup = nullptr;

@@ -3,7 +3,7 @@
 // text shown in the editor font.
 #include <QPlainTextEdit>
 
-#include "shell/child_window.h"
+#include "common/child_window.h"
 
 namespace zoqedit {
 

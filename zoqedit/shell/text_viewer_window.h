@@ -2,7 +2,7 @@
 // A read-only window on a text file that a run produced: the listing (3000), the log (3500) or an
 // output file (6000). The user scrolls, selects, copies and finds, but cannot change the text.
 
-#include "shell/child_window.h"
+#include "common/child_window.h"
 
 class QPlainTextEdit;
 

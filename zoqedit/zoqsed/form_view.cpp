@@ -244,6 +244,14 @@ void FormView::syncFromModel() {
   }
 }
 
+void FormView::showModelTexts() {
+  for (size_t i = 0; i < model_.items.size(); ++i) {
+    const FormItem& it = model_.items[i];
+    if (controls_[i].value) controls_[i].value->setText(it.InputBox->text);
+    if (controls_[i].unit) controls_[i].unit->setText(it.UnitLabel->caption);
+  }
+}
+
 void FormView::valueFieldLeft(int item) {
   // The field that a failed check takes the focus back from is not checked in turn, so that two
   // bad fields do not pass the focus to and fro.

@@ -64,6 +64,8 @@ class FormView : public QTabWidget {
 
   // Puts every control where the model says, shown or hidden, with the choices' states.
   void syncFromModel();
+  // Shows the model's field texts and unit labels again (after a unit switch).
+  void showModelTexts();
 
   // What the controls do; the controls' signals lead here.
   void valueFieldLeft(int item);
