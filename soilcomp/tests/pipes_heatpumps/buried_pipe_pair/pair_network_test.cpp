@@ -138,3 +138,57 @@ TEST(PairIteration, SteadyConditionsSettleInOnePassOneSweepOneOuterIteration) {
 }
 
 }  // namespace
+
+TEST(PairIteration, AFluidPhaseThatNeverSettlesLeavesOneSweepAndOnePassToEveryLaterPhase) {
+  // A fluid that conducts like a metal, still, and half of each pipe 20 K warmer than the rest: the
+  // passes spread the step along the pipes far too slowly to settle within their limit. The pass
+  // counter they leave at 1000 is the one the sweeps test, so each later phase gets one go.
+  Deck deck = Deck{}.counts(100, 1, 1);
+  deck[13] = 1e7;
+  const Parameters p = parametersFrom(deck.values);
+  const Geometry g = geometryFrom(p);
+  const PipeNetwork n = pipeNetwork(p, g, 0, 0);
+  SoilRings rings{};
+  soilRings(p, g, rings);
+  static SoilTerms soil;
+  soilTerms(p, g, n, rings, 0, 1, soil);
+  const FluidTerms fluid = fluidTerms(p, g, n, {10, 0, 10, 0}, 1);
+  static Workspace w;
+  for (int k = 0; k < p.counts.soilNodes(); ++k) w.TI_SOIL[k] = w.TF_SOIL[k] = w.TAVE[k] = 10;
+  for (int m = 1; m <= 200; ++m) w.TI_FLUID[m] = w.TAVE_FLUID[m] = (m - 1) % 100 < 50 ? 30 : 10;
+  const IterationResult r = iterate(fluid, soil, 10, w);
+  EXPECT_EQ(r.passes, kMaxFluidPasses);
+  ASSERT_GE(r.outerIterations, 2);
+  EXPECT_EQ(r.fluidPasses, kMaxFluidPasses + 1 + (r.outerIterations - 1));
+  EXPECT_EQ(r.soilSweeps, r.outerIterations);
+  // The single sweep of a phase still hands its means on.
+  for (int k = 0; k < p.counts.soilNodes(); ++k) EXPECT_EQ(w.TAVE[k], w.TNEW[k]) << k;
+  for (int m = 1; m <= 200; ++m) EXPECT_TRUE(std::isfinite(w.TAVE_FLUID[m])) << m;
+}
+
+TEST(PairIteration, AChangeOfExactlyTheToleranceCountsAsSettled) {
+  // From 0, so that the difference is the tolerance's own double.
+  struct Case {
+    double change;
+    bool settled;
+  };
+  static Workspace w;
+  for (const Case c : {Case{kTolerance, true}, Case{-kTolerance, true}, Case{1.01 * kTolerance, false},
+                       Case{-1.01 * kTolerance, false}}) {
+    SCOPED_TRACE(c.change);
+    w.TAVE_FLUID_OLD[2] = 0;
+    w.TAVE_FLUID[2] = c.change;
+    EXPECT_EQ(fluidPassConverged(1, w), c.settled);
+    EXPECT_EQ(w.TAVE_FLUID_OLD[2], c.change);
+
+    w.TAVE[0] = 0;
+    w.TNEW[0] = c.change;
+    EXPECT_EQ(soilChanged(1, w), !c.settled);
+    EXPECT_EQ(w.TAVE[0], c.change);
+
+    w.T_WALL_AVE[1] = 0;
+    w.T_WALL[0] = c.change;
+    EXPECT_EQ(wallChanged(1, 1, w), !c.settled);
+    EXPECT_EQ(w.T_WALL_AVE[1], c.change);
+  }
+}
