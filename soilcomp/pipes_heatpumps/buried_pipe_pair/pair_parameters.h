@@ -38,10 +38,11 @@ struct Counts {
   int soilNodes() const { return NR * NA * NC; }
   // Fluid start and end of both pipes, soil start, a reserved block of 2 NF, soil end.
   int storedCount() const { return 6 * NF + 2 * soilNodes(); }
-  // Within the limits of the static arrays; the first-call checks report anything else.
+  // Within the limits of the static arrays, with every slice holding the same number of fluid
+  // nodes; the first-call checks and the multiple check report anything else.
   bool withinLimits() const {
     return NF >= 1 && NF <= kMaxFluidNodes && NR >= 1 && NR <= kMaxRings && NA >= 1 && NA <= kMaxSlices &&
-           NA <= NF && NC >= 1 && NC <= kMaxSectors;
+           NA <= NF && NF % NA == 0 && NC >= 1 && NC <= kMaxSectors;
   }
 };
 

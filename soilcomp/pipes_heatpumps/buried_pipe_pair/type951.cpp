@@ -55,7 +55,13 @@ class BuriedPipePair {
   bool rereadParameters(const frame::CallContext&) {
     readAllParameters();
     p_ = parametersFrom(values());
-    if (!p_.counts.withinLimits()) return false;
+    // Counts changed past what the working arrays hold, or to slices that split the fluid nodes
+    // unevenly, would send the slice index beyond them: the unit stops, told why as at the start.
+    if (!p_.counts.withinLimits()) {
+      frame::reportBadParameters(countChecks(p_.counts));
+      frame::reportBadParameters(multipleCheck(p_.counts));
+      return false;
+    }
     g_ = geometryFrom(p_);
     return true;
   }

@@ -254,4 +254,38 @@ TEST(PairChecks, NegativeFlowsAreReportedBothBeforeTheCallEnds) {
   }
 }
 
+TEST(PairChecks, AReReadToCountsTheArraysCannotHoldStopsTheUnit) {
+  // The re-read itself checks nothing, but slices that split the fluid nodes unevenly, or counts
+  // past the limits, would put the slice index beyond the working arrays.
+  struct Case {
+    double NF, NA, NC;
+    std::vector<Report> expected;
+  };
+  const std::vector<Case> cases = {
+      {10, 4, 4, {{24, "The number of fluid nodes must be an integer multiple of the number of axial pipe nodes."}}},
+      {10, 5, 21, {{27, "The number of circumferential soil nodes is greater than the maximum."}}},
+      {10, 2, 4, {}},  // fits: computed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.NF << " " << c.NA << " " << c.NC);
+    Harness h(0, 10, 1);
+    addPair(h, 1, Deck{});
+    ASSERT_TRUE(h.initialize());
+    h.setTime(1);
+    const std::vector<double> before = h.outputs(1), stored = h.storage(1);
+    h.setParameters(1, Deck{}.counts(c.NF, c.NA, c.NC).values);
+    zoq::testkit::CallFlags reRead;
+    reRead.reReadParameters = true;
+    h.callWithFlags(1, reRead);
+    EXPECT_EQ(reports(h), c.expected);
+    EXPECT_EQ(h.errorFound(), !c.expected.empty());
+    if (!c.expected.empty()) {
+      EXPECT_EQ(h.outputs(1), before);
+      EXPECT_EQ(h.storage(1), stored);
+    } else {
+      EXPECT_NE(h.outputs(1), before);
+    }
+  }
+}
+
 }  // namespace
