@@ -173,27 +173,33 @@ TEST(PairSteadyState, HeatPerMetreApproachesTheResistanceChain) {
   // film, wall, gap and fill to the casing, then through the soil rings to the far field. The
   // inter-pipe term carries nothing between equal temperatures. As the model is built, each fluid's
   // link to the innermost ring holds that ring's inner half, so the two links in parallel count it
-  // once each.
-  const double Tin = 30, Tg = 10, flow = 20000;
-  Deck deck = Deck{}.steadyGround(Tg);
-  Harness h(0, 24 * 400, 24);
-  addPair(h, 1, deck, {Tin, flow, Tin, flow});
-  ASSERT_TRUE(h.initialize());
-  h.run(400);
-  const Built b = build(deck);
-  const PipeNetwork n = pipeNetwork(b.p, b.g, flow, flow);
-  const double L = 100, r_c = 0.2, r_far = 1.3, k_s = 5.0;
-  const double innerHalf = std::log(0.25 / r_c) / (2 * kExactPi * k_s * L);
-  const double casing = 1 / (1 / (n.R_tot1 + innerHalf) + 1 / (n.R_tot2 + innerHalf));
-  const double soil = std::log(r_far / r_c) / (2 * kExactPi * k_s * L) - innerHalf;
-  const double fluid = (h.output(1, kMean1) + h.output(1, kMean2)) / 2;
-  ASSERT_GT(Tin - fluid, 0);
-  ASSERT_LT(Tin - fluid, 0.05);  // high flow: the fluid stays near its inlet temperature
-  const double perMetre = (fluid - Tg) / ((casing + soil) * L);
-  EXPECT_NEAR(h.output(1, kIntoSoil) / L, perMetre, 1e-3 * perMetre);
-  EXPECT_NEAR(h.output(1, kToFarField) / L, perMetre, 1e-3 * perMetre);
-  EXPECT_NEAR(h.output(1, kPipe1ToPipe2), 0, 1e-6);
-  EXPECT_NEAR(h.output(1, kSoilStorage), 0, 1e-3 * h.output(1, kIntoSoil));
+  // once each. A single ring takes both fluids and the far field; one slice and one sector have no
+  // axial or circumferential links.
+  const double Tin = 30, Tg = 10, flow = 20000, L = 100, k_s = 5.0;
+  const Deck layouts[] = {Deck{}, Deck{}.rings({0.5}), Deck{}.counts(10, 1, 1).rings({0.3, 0.6})};
+  for (const Deck& layout : layouts) {
+    Deck deck = layout;
+    deck.steadyGround(Tg);
+    SCOPED_TRACE(testing::Message() << "NR " << deck[25] << " NA " << deck[26] << " NC " << deck[27]);
+    Harness h(0, 24 * 400, 24);
+    addPair(h, 1, deck, {Tin, flow, Tin, flow});
+    ASSERT_TRUE(h.initialize());
+    h.run(400);
+    const Built b = build(deck);
+    const PipeNetwork n = pipeNetwork(b.p, b.g, flow, flow);
+    const double r_c = b.g.R[0], r_far = b.g.R_FAR;
+    const double innerHalf = std::log(b.g.RAD[1] / r_c) / (2 * kExactPi * k_s * L);
+    const double casing = 1 / (1 / (n.R_tot1 + innerHalf) + 1 / (n.R_tot2 + innerHalf));
+    const double soil = std::log(r_far / r_c) / (2 * kExactPi * k_s * L) - innerHalf;
+    const double fluid = (h.output(1, kMean1) + h.output(1, kMean2)) / 2;
+    ASSERT_GT(Tin - fluid, 0);
+    ASSERT_LT(Tin - fluid, 0.05);  // high flow: the fluid stays near its inlet temperature
+    const double perMetre = (fluid - Tg) / ((casing + soil) * L);
+    EXPECT_NEAR(h.output(1, kIntoSoil) / L, perMetre, 1e-3 * perMetre);
+    EXPECT_NEAR(h.output(1, kToFarField) / L, perMetre, 1e-3 * perMetre);
+    EXPECT_NEAR(h.output(1, kPipe1ToPipe2), 0, 1e-6);
+    EXPECT_NEAR(h.output(1, kSoilStorage), 0, 1e-3 * h.output(1, kIntoSoil));
+  }
 }
 
 TEST(PairSteadyState, BothPipesAtTheSoilTemperatureChangeNothing) {
