@@ -3,9 +3,9 @@
 // can be read as a multiple of the cheapest possible pass over its nodes.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
+#include "bare_sweep.h"
 #include "pipes_heatpumps/buried_pipe_pair/type951.h"
 #include "zoqtestkit/harness.h"
 
@@ -37,20 +37,10 @@ BENCHMARK(BM_BuriedPipePairLargestCall)->Unit(benchmark::kMillisecond);
 
 // The same number of nodes, each stepped once in closed form with its own exponential.
 void BM_BareExponentialSweep(benchmark::State& state) {
-  std::vector<double> T(kNodes, 10.0), A(kNodes), B(kNodes);
-  for (int k = 0; k < kNodes; ++k) {
-    A[k] = -0.5 - 0.00001 * k;
-    B[k] = 5.0 + 0.0001 * k;
-  }
-  const double dt = 1;
+  soilcomp_bench::BareNodes nodes(kNodes, 0.00001, 0.0001);
   for (auto _ : state) {
-    for (int k = 0; k < kNodes; ++k) {
-      const double shift = B[k] / A[k];
-      const double growth = std::exp(A[k] * dt);
-      T[k] = (T[k] + shift) * growth - shift;
-    }
-    benchmark::ClobberMemory();
-    benchmark::DoNotOptimize(T.data());
+    nodes.sweep(1);
+    benchmark::DoNotOptimize(nodes.temperatures());
   }
   state.SetLabel("one sweep over 42000 nodes");
 }

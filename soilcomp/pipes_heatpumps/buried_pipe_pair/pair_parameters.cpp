@@ -4,26 +4,16 @@
 
 namespace soilcomp::buried_pipe_pair {
 
-namespace {
-
-double at(std::span<const double> values, int index) {
-  return index >= 1 && static_cast<std::size_t>(index) <= values.size() ? values[index - 1] : 0.0;
-}
-
-std::vector<frame::Check> failedOnly(std::vector<frame::Check> checks) {
-  std::erase_if(checks, [](const frame::Check& c) { return !c.failed; });
-  return checks;
-}
-
-}  // namespace
+using frame::failedChecks;
+using frame::valueAt;
 
 Counts countsFrom(std::span<const double> values) {
-  return {frame::wholeNumber(at(values, kFluidNodesIndex)), frame::wholeNumber(at(values, kRingsIndex)),
-          frame::wholeNumber(at(values, kSlicesIndex)), frame::wholeNumber(at(values, kSectorsIndex))};
+  return {frame::wholeNumber(valueAt(values, kFluidNodesIndex)), frame::wholeNumber(valueAt(values, kRingsIndex)),
+          frame::wholeNumber(valueAt(values, kSlicesIndex)), frame::wholeNumber(valueAt(values, kSectorsIndex))};
 }
 
 std::vector<frame::Check> countChecks(const Counts& c) {
-  return failedOnly({
+  return failedChecks({
       {c.NF <= 0, kFluidNodesIndex, "The number of fluid nodes must be greater than 0."},
       {c.NF > kMaxFluidNodes, kFluidNodesIndex, "The number of fluid nodes is greater than the maximum."},
       {c.NR <= 0, kRingsIndex, "The number of radial soil nodes must be greater than 0."},
@@ -38,37 +28,37 @@ std::vector<frame::Check> countChecks(const Counts& c) {
 
 Parameters parametersFrom(std::span<const double> values) {
   Parameters p;
-  p.PIPE_LENGTH = at(values, 1);
-  p.PIPE_DI = at(values, 2);
-  p.PIPE_DO = at(values, 3);
-  p.PIPE_K = at(values, 4);
-  p.BURIAL_DEPTH = at(values, 5);
-  p.PIPE2_DIRECTION = frame::wholeNumber(at(values, kDirectionIndex), frame::kRoundingOffset);
-  p.CASING_D = at(values, 7);
-  p.FILL_K = at(values, 8);
-  p.PIPE_SPACING = at(values, 9);
-  p.GAP_K = at(values, 10);
-  p.GAP_THICKNESS = at(values, 11);
-  p.FLUID_RHO = at(values, 12);
-  p.FLUID_K = at(values, 13);
-  p.FLUID_CP = at(values, 14);
-  p.FLUID_MU = at(values, 15);
-  p.PIPE1_TINIT = at(values, 16);
-  p.PIPE2_TINIT = at(values, 17);
-  p.SOIL_K = at(values, 18);
-  p.SOIL_RHO = at(values, 19);
-  p.SOIL_CP = at(values, 20);
-  p.SURF_TMEAN = at(values, 21);
-  p.SURF_TAMP = at(values, 22);
-  p.SURF_DAYMIN = at(values, 23);
+  p.PIPE_LENGTH = valueAt(values, 1);
+  p.PIPE_DI = valueAt(values, 2);
+  p.PIPE_DO = valueAt(values, 3);
+  p.PIPE_K = valueAt(values, 4);
+  p.BURIAL_DEPTH = valueAt(values, 5);
+  p.PIPE2_DIRECTION = frame::wholeNumber(valueAt(values, kDirectionIndex), frame::kRoundingOffset);
+  p.CASING_D = valueAt(values, 7);
+  p.FILL_K = valueAt(values, 8);
+  p.PIPE_SPACING = valueAt(values, 9);
+  p.GAP_K = valueAt(values, 10);
+  p.GAP_THICKNESS = valueAt(values, 11);
+  p.FLUID_RHO = valueAt(values, 12);
+  p.FLUID_K = valueAt(values, 13);
+  p.FLUID_CP = valueAt(values, 14);
+  p.FLUID_MU = valueAt(values, 15);
+  p.PIPE1_TINIT = valueAt(values, 16);
+  p.PIPE2_TINIT = valueAt(values, 17);
+  p.SOIL_K = valueAt(values, 18);
+  p.SOIL_RHO = valueAt(values, 19);
+  p.SOIL_CP = valueAt(values, 20);
+  p.SURF_TMEAN = valueAt(values, 21);
+  p.SURF_TAMP = valueAt(values, 22);
+  p.SURF_DAYMIN = valueAt(values, 23);
   p.counts = countsFrom(values);
   const int rings = std::clamp(p.counts.NR, 0, kMaxRings);
-  for (int i = 1; i <= rings; ++i) p.RADIAL_STEP[i - 1] = at(values, kFixedParameters + i);
+  for (int i = 1; i <= rings; ++i) p.RADIAL_STEP[i - 1] = valueAt(values, kFixedParameters + i);
   return p;
 }
 
 std::vector<frame::Check> valueChecks(const Parameters& p) {
-  return failedOnly({
+  return failedChecks({
       {p.PIPE_LENGTH <= 0, 1, "The length of the buried pipe must be greater than 0."},
       {p.PIPE_DI <= 0, 2, "The inside diameter of the buried pipe must be greater than 0."},
       {p.PIPE_DO <= p.PIPE_DI, 3, "The outer diameter of the buried pipe must be greater than the inner diameter."},
@@ -99,7 +89,7 @@ std::vector<frame::Check> valueChecks(const Parameters& p) {
 }
 
 std::vector<frame::Check> multipleCheck(const Counts& c) {
-  return failedOnly({{c.NA > 0 && c.NF % c.NA != 0, kFluidNodesIndex,
+  return failedChecks({{c.NA > 0 && c.NF % c.NA != 0, kFluidNodesIndex,
                       "The number of fluid nodes must be an integer multiple of the number of axial pipe nodes."}});
 }
 
@@ -112,7 +102,7 @@ std::vector<frame::Check> ringChecks(const Parameters& p, double R_FAR) {
   }
   checks.push_back({R_FAR > p.BURIAL_DEPTH, kFixedParameters + NR,
                     "The total radial distance of the nodes cannot greater than the pipe depth."});
-  return failedOnly(std::move(checks));
+  return failedChecks(std::move(checks));
 }
 
 }  // namespace soilcomp::buried_pipe_pair

@@ -8,16 +8,6 @@
 
 namespace soilcomp::buried_pipe_pair {
 
-namespace {
-
-// Whether a row of `count` nodes has a node with exactly these two neighbours.
-bool kindOccurs(bool first, bool second, int count) {
-  if (count == 1) return !first && !second;
-  return (first || second) && (!(first && second) || count >= 3);
-}
-
-}  // namespace
-
 void soilTerms(const Parameters& p, const Geometry& g, const PipeNetwork& n, const SoilRings& rings,
                double YEAR_DAY, double dt, SoilTerms& s) {
   const Counts& c = p.counts;
@@ -49,7 +39,7 @@ void soilTerms(const Parameters& p, const Geometry& g, const PipeNetwork& n, con
       for (int prev = 0; prev < 2; ++prev)
         for (int cprev = 0; cprev < 2; ++cprev)
           for (int cnext = 0; cnext < 2; ++cnext) {
-            if (!kindOccurs(next, prev, s.NA) || !kindOccurs(cprev, cnext, s.NC)) continue;
+            if (!neighbourKindOccurs(next, prev, s.NA) || !neighbourKindOccurs(cprev, cnext, s.NC)) continue;
             // Summed link by link in the order of the node's b.
             double a = 0;
             if (r == 0) {

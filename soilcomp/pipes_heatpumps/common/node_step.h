@@ -27,4 +27,11 @@ inline NodeStep exponentialStep(double T_s, double A, double B, double dt, doubl
   }
 }
 
+// Whether a row of `count` nodes has a node with exactly these two neighbours (present or not), so
+// that a table of coefficients by neighbour kind fills only the kinds a grid has.
+inline bool neighbourKindOccurs(bool first, bool second, int count) {
+  if (count == 1) return !first && !second;
+  return (first || second) && (!(first && second) || count >= 3);
+}
+
 }  // namespace soilcomp

@@ -114,20 +114,26 @@ TEST(PairNetwork, PastItsPoleTheMultipoleTermIsDroppedWithOneWarning) {
   EXPECT_FALSE(h.errorFound());
 }
 
-TEST(PairIteration, SteadyConditionsSettleInOnePassOneSweepOneOuterIteration) {
-  const Deck deck = Deck{}.steadyGround(10);
+// The iteration of one call on its own, over one hour: the network of `deck` at the inputs, from
+// soil at T_soil and fluid node n at fluidStart(n). Leaves the end state in `w`.
+template <class FluidStart>
+IterationResult iterateFrom(const Deck& deck, const FluidInputs& in, double T_soil, FluidStart fluidStart,
+                            Workspace& w) {
   const Parameters p = parametersFrom(deck.values);
   const Geometry g = geometryFrom(p);
-  const PipeNetwork n = pipeNetwork(p, g, 500, 500);
+  const PipeNetwork n = pipeNetwork(p, g, in.m_1, in.m_2);
   SoilRings rings{};
   soilRings(p, g, rings);
   static SoilTerms soil;
   soilTerms(p, g, n, rings, 0, 1, soil);
-  const FluidTerms fluid = fluidTerms(p, g, n, {10, 500, 10, 500}, 1);
+  for (int k = 0; k < p.counts.soilNodes(); ++k) w.TI_SOIL[k] = w.TF_SOIL[k] = w.TAVE[k] = T_soil;
+  for (int m = 1; m <= 2 * p.counts.NF; ++m) w.TI_FLUID[m] = w.TAVE_FLUID[m] = fluidStart(m);
+  return iterate(fluidTerms(p, g, n, in, 1), soil, in.T_in1, w);
+}
+
+TEST(PairIteration, SteadyConditionsSettleInOnePassOneSweepOneOuterIteration) {
   static Workspace w;
-  for (int k = 0; k < p.counts.soilNodes(); ++k) w.TI_SOIL[k] = w.TF_SOIL[k] = w.TAVE[k] = 10;
-  for (int m = 1; m <= 20; ++m) w.TI_FLUID[m] = w.TAVE_FLUID[m] = 10;
-  const IterationResult r = iterate(fluid, soil, 10, w);
+  const IterationResult r = iterateFrom(Deck{}.steadyGround(10), {10, 500, 10, 500}, 10, [](int) { return 10.0; }, w);
   EXPECT_EQ(r.fluidPasses, 1);
   EXPECT_EQ(r.soilSweeps, 1);
   EXPECT_EQ(r.outerIterations, 1);
@@ -137,32 +143,21 @@ TEST(PairIteration, SteadyConditionsSettleInOnePassOneSweepOneOuterIteration) {
   EXPECT_NEAR(r.flows.Q_far, 0, 1e-9);
 }
 
-}  // namespace
-
 TEST(PairIteration, AFluidPhaseThatNeverSettlesLeavesOneSweepAndOnePassToEveryLaterPhase) {
   // A fluid that conducts like a metal, still, and half of each pipe 20 K warmer than the rest: the
   // passes spread the step along the pipes far too slowly to settle within their limit. The pass
   // counter they leave at 1000 is the one the sweeps test, so each later phase gets one go.
   Deck deck = Deck{}.counts(100, 1, 1);
   deck[13] = 1e7;
-  const Parameters p = parametersFrom(deck.values);
-  const Geometry g = geometryFrom(p);
-  const PipeNetwork n = pipeNetwork(p, g, 0, 0);
-  SoilRings rings{};
-  soilRings(p, g, rings);
-  static SoilTerms soil;
-  soilTerms(p, g, n, rings, 0, 1, soil);
-  const FluidTerms fluid = fluidTerms(p, g, n, {10, 0, 10, 0}, 1);
   static Workspace w;
-  for (int k = 0; k < p.counts.soilNodes(); ++k) w.TI_SOIL[k] = w.TF_SOIL[k] = w.TAVE[k] = 10;
-  for (int m = 1; m <= 200; ++m) w.TI_FLUID[m] = w.TAVE_FLUID[m] = (m - 1) % 100 < 50 ? 30 : 10;
-  const IterationResult r = iterate(fluid, soil, 10, w);
+  const IterationResult r =
+      iterateFrom(deck, {10, 0, 10, 0}, 10, [](int n) { return (n - 1) % 100 < 50 ? 30.0 : 10.0; }, w);
   EXPECT_EQ(r.passes, kMaxFluidPasses);
   ASSERT_GE(r.outerIterations, 2);
   EXPECT_EQ(r.fluidPasses, kMaxFluidPasses + 1 + (r.outerIterations - 1));
   EXPECT_EQ(r.soilSweeps, r.outerIterations);
   // The single sweep of a phase still hands its means on.
-  for (int k = 0; k < p.counts.soilNodes(); ++k) EXPECT_EQ(w.TAVE[k], w.TNEW[k]) << k;
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(w.TAVE[k], w.TNEW[k]) << k;
   for (int m = 1; m <= 200; ++m) EXPECT_TRUE(std::isfinite(w.TAVE_FLUID[m])) << m;
 }
 
@@ -192,3 +187,5 @@ TEST(PairIteration, AChangeOfExactlyTheToleranceCountsAsSettled) {
     EXPECT_EQ(w.T_WALL_AVE[1], c.change);
   }
 }
+
+}  // namespace
