@@ -1,11 +1,15 @@
-// Opening a ZOQSED form of 5 000 items on 10 pages (groups, half of them starting hidden, check lists
-// naming them, drop-downs with a list file): reading and laying it out in the core, building its widgets
-// offscreen, and both with the screen's own measures, against reading the deck's lines alone.
+// A ZOQSED form of 5 000 items on 10 pages (groups, half of them starting hidden, check lists naming
+// them, drop-downs with a list file): reading and laying it out in the core, building its widgets
+// offscreen, and both with the screen's own measures, against reading the deck's lines alone; saving
+// it against writing its lines alone; and a switch to its source page and back.
 
 #include "common/core/deck_text_file.h"
+#include "shell/form_source_page.h"
+#include "zoqsed/core/deck_writer.h"
 #include "zoqsed/core/markup_reader.h"
 #include "zoqsed/form_measures.h"
 #include "zoqsed/form_view.h"
+#include "zoqsed/form_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -146,5 +150,59 @@ void BM_OpenFormWithScreenMeasures(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenFormWithScreenMeasures)->Unit(benchmark::kMillisecond);
+
+void BM_WriteFormDeckLinesAlone(benchmark::State& state) {
+  QStringList lines;
+  readTextLines(formDeck().path, lines);
+  const QString out = formDeck().dir.filePath("lines.zqd");
+  for (auto _ : state) {
+    if (!writeTextLines(out, lines).ok) std::abort();
+  }
+}
+BENCHMARK(BM_WriteFormDeckLinesAlone)->Unit(benchmark::kMillisecond);
+
+// Saved under its own name, with the backup copy; one value changed each time.
+void BM_SaveFormDeck(benchmark::State& state) {
+  const QString deck = formDeck().dir.filePath("saved.zqd");
+  QFile::remove(deck);
+  QFile::copy(formDeck().path, deck);
+  const FixedMetrics metrics;
+  NoPictures images;
+  ReaderOptions options;
+  options.metrics = &metrics;
+  options.images = &images;
+  FormModel form = std::move(*ReadMarkupDeck(deck, options).form);
+  int n = 0;
+  for (auto _ : state) {
+    // A save puts a new model in place of the old one.
+    form.items[1].InputBox->text = QString::number(++n % 90 + 1);
+    if (!WriteDeck(form, deck, 1).ok) std::abort();
+  }
+}
+BENCHMARK(BM_SaveFormDeck)->Unit(benchmark::kMillisecond);
+
+// A value changed, the source page shown (the deck written and loaded into the editor), then the form
+// page again (the text written and the form read and built anew).
+void BM_SwitchToTheSourcePageAndBack(benchmark::State& state) {
+  application();
+  MakeSourcePage = DeckEditorSourcePage;
+  const QString deck = formDeck().dir.filePath("switched.zqd");
+  QFile::remove(deck);
+  QFile::copy(formDeck().path, deck);
+  TZOQSEDForm form(true, {});
+  if (!form.ReadDeck(deck)) std::abort();
+  form.resize(800, 600);
+  form.show();
+  int n = 0;
+  for (auto _ : state) {
+    form.view()->model().items[1].InputBox->text = QString::number(++n % 90 + 1);
+    form.view()->model().items[1].InputBox->Modified = true;
+    form.showSource();
+    form.showPage(0);
+    QCoreApplication::processEvents();
+    if (form.showsSource()) std::abort();
+  }
+}
+BENCHMARK(BM_SwitchToTheSourcePageAndBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace

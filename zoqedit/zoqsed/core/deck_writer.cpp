@@ -83,16 +83,22 @@ QString readError(const QString& path, const TextFileResult& r) {
 }  // namespace
 
 std::optional<QString> ResolveFileInputs(FormModel& form) {
+  // Many inputs share a list file: each is read once per save.
+  std::map<QString, ListFile> read;
   for (FormItem& lead : form.items) {
     if (!lead.FileInput || lead.FileInput->GetFileColumn <= 0) continue;
     FileListField& f = *lead.FileInput;
     // Nothing chosen: the deck keeps the value it has.
     if (f.ItemIndex < 0 || f.ItemIndex >= f.entries.size()) continue;
-    QStringList lines;
     const QString path = f.listPath.isEmpty() ? FindSideFile(form.FileName, f.FileListName) : f.listPath;
-    if (path.isEmpty() || !QFileInfo::exists(path)) return QStringLiteral("File %1 was not found").arg(f.FileListName);
-    if (const TextFileResult r = readTextLines(path, lines); !r.ok) return readError(path, r);
-    const ListFile list = ParseListFile(lines);
+    auto known = read.find(path);
+    if (known == read.end()) {
+      QStringList lines;
+      if (path.isEmpty() || !QFileInfo::exists(path)) return QStringLiteral("File %1 was not found").arg(f.FileListName);
+      if (const TextFileResult r = readTextLines(path, lines); !r.ok) return readError(path, r);
+      known = read.emplace(path, ParseListFile(lines)).first;
+    }
+    const ListFile& list = known->second;
     const QString key = f.entries[f.ItemIndex];
     f.theSelection = QStringLiteral("0");
     for (const QString& row : list.rows)
