@@ -16,6 +16,7 @@
 #include "common/core/program_state.h"
 #include "common/core/settings.h"
 #include "common/link_pictures.h"
+#include "common/progress_window.h"
 #include "zoqsed/form_controls.h"
 #include "zoqsed/form_view.h"
 
@@ -362,6 +363,23 @@ TEST_F(FormViewTest, OpenFileInputsOfTheShownPageAreCheckedBeforeARun) {
       EXPECT_TRUE(user.messages.empty()) << c.statement;
     }
   }
+}
+
+TEST_F(FormViewTest, ReadingShowsEveryMessageAndEndsWithTheProgressWindowHidden) {
+  const QPointer<TCompiling> before = Compiling;
+  TCompiling progress;
+  Compiling = &progress;
+  const QString deck = folder.write("bad.zqd", {"X=1", "*|]"});
+  const FormReading r = ReadFormDeck(deck, 1);
+  Compiling = before;
+  EXPECT_FALSE(r.form);
+  ASSERT_EQ(user.messages.size(), 2u);
+  EXPECT_TRUE(user.messages[0].text.contains("is missing the *ZOQSED comment line"));  // reading went on
+  EXPECT_TRUE(isMessageKind(user.messages[0].kind, 1));
+  EXPECT_EQ(user.messages[1].text, QString("Line 2.  Group close command encountered with no open group."));
+  EXPECT_EQ(ErrorCode, 100);
+  EXPECT_EQ(ErrorLine, 2);
+  EXPECT_FALSE(progress.isVisible());
 }
 
 }  // namespace
