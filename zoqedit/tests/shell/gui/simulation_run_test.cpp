@@ -5,9 +5,12 @@
 #include "common/core/settings_file.h"
 #include "shell/deck_editor_window.h"
 #include "shell/file_commands.h"
+#include "shell/form_windows.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/text_viewer_window.h"
+#include "zoqsed/form_controls.h"
+#include "zoqsed/form_window.h"
 #include "../../fake_interaction.h"
 #include "fresh_shell.h"
 #include "../../test_support.h"
@@ -382,6 +385,42 @@ TEST_F(SimulationRunTest, AZoqsedSourcePageSavesWithItsScratchCopyOrReturnsToIt)
   item("Calculate1")->trigger();
   EXPECT_EQ(readBytes(zqd), saved);
   EXPECT_FALSE(readBytes(at("window_mean.LST")).contains("garbage"));
+}
+
+// A ZOQSED deck as a form: F8 checks its open-file inputs, offers to save the edited form, and runs the
+// deck's command before and after the simulation, each as an argument vector.
+TEST_F(SimulationRunTest, F8OnAFormChecksItsFilesSavesAndRunsItsCommandsAroundTheRun) {
+  InstallFormWindows(*shell_);
+  PathSettings.ZOQMIXFolder = fakeRunnerFolder();
+  writeScript(at("before tool"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/before_arguments\"\n");
+  const QString zqd = at("Form.zqd");
+  writeBytes(zqd, "*ZOQSED\r\n*|<BEFORE> \"" + at("before tool").toUtf8() +
+                      "\" One\r\nA= 1.0000000000000E+00\r\n*|Value A|||0|1|0|10|0\r\nASSIGN gone.dat 10\r\n"
+                      "*|?Input file|0\r\nEND\r\n");
+  files().readFile(zqd);
+  auto* form = qobject_cast<TZOQSEDForm*>(ActiveChild.data());
+  ASSERT_NE(form, nullptr);
+  form->showPage(0);
+  ASSERT_EQ(form->kind(), WindowKind::FormPage);
+  TInput* field = form->view()->controlsOf(0).value;
+  field->setText("3");
+  emit field->textEdited("3");
+
+  user_.answers = {MessageAnswer::No};  // the missing file stops the run
+  item("Calculate1")->trigger();
+  ASSERT_EQ(user_.messages.size(), 1u);
+  EXPECT_EQ(user_.messages[0].text, "File gone.dat for Input file was not found. Continue anyway?");
+  EXPECT_FALSE(QFile::exists(at("fake/arguments")));
+
+  user_.messages.clear();
+  user_.answers = {MessageAnswer::Yes, MessageAnswer::Yes};  // go on anyway, and save
+  item("Calculate1")->trigger();
+  ASSERT_EQ(user_.messages.size(), 2u);
+  EXPECT_TRUE(readBytes(zqd).contains("\r\nA= 3.0000000000000E+00\r\n"));
+  EXPECT_EQ(readBytes(ScratchDecks::scratchPathFor(zqd)), readBytes(zqd));
+  EXPECT_EQ(readBytes(at("before_arguments")), QByteArray("One\n"));
+  EXPECT_EQ(QString::fromUtf8(readBytes(at("fake/arguments"))), zqd + "\n");
+  form->view()->model().GroupChanged = false;
 }
 
 TEST_F(SimulationRunTest, TheUserCommandStartsWhatWasTypedAndKeepsIt) {
