@@ -47,6 +47,20 @@ namespace {
 
 using K = MarkupLineKind;
 
+// The help field of an input line and, after it, its application-link field. False when the help field
+// is not a whole number.
+bool TakeHelpAndLink(QString& rest, int& helpNo, QString& linkField) {
+  QString helpText = rest;
+  if (rest.contains(u'|')) {
+    helpText = TakeField(rest);
+    linkField = rest;
+  }
+  if (helpText.trimmed().isEmpty()) return true;
+  const auto help = WholeNumber(helpText);
+  if (help) helpNo = *help;
+  return help.has_value();
+}
+
 // One reading of a deck: the state the markup lines change as they come.
 class Reader {
  public:
@@ -626,16 +640,8 @@ void Reader::valueInput() {
     const qsizetype point = maxTrimmed.indexOf(u'.');
     f.form = {DecStyle::FixedDecimal, static_cast<std::int16_t>(point < 0 ? 0 : maxTrimmed.size() - point - 1)};
   }
-  QString helpText = rest, linkField;
-  if (rest.contains(u'|')) {
-    helpText = TakeField(rest);
-    linkField = rest;
-  }
-  if (!helpText.trimmed().isEmpty()) {
-    const auto help = WholeNumber(helpText);
-    if (!help) return inputError(it);
-    f.HelpNo = *help;
-  }
+  QString linkField;
+  if (!TakeHelpAndLink(rest, f.HelpNo, linkField)) return inputError(it);
   it.HelpNo = f.HelpNo;
   const int ave = m_.aveCharWidth(l.font);
   f.rect = {tab_[2] >= 0 ? tab_[2] : (static_cast<int>(l.caption.size()) + 1) * ave, l.rect.top, 10 * ave,
@@ -682,16 +688,8 @@ void Reader::dropDownInput() {
   if (!display || !value) return inputError(it);
   f.GetFileColumn = *display;
   f.PutFileColumn = *value;
-  QString helpText = rest, linkField;
-  if (rest.contains(u'|')) {
-    helpText = TakeField(rest);
-    linkField = rest;
-  }
-  if (!helpText.trimmed().isEmpty()) {
-    const auto help = WholeNumber(helpText);
-    if (!help) return inputError(it);
-    f.HelpNo = *help;
-  }
+  QString linkField;
+  if (!TakeHelpAndLink(rest, f.HelpNo, linkField)) return inputError(it);
   it.HelpNo = f.HelpNo;
   l.rect = {2 * W() + tab_[0], printY_, m_.textWidth(l.font, l.caption), m_.textHeight(l.font) + 2};
   if (f.GetFileColumn < 1) {
