@@ -51,6 +51,7 @@ QString HelpDialogText(const QString& deck, int helpNo) {
 }
 
 std::optional<QString> HelpCaption(const FormModel& form, int helpNo) {
+  if (form.pages.empty()) return std::nullopt;
   for (int index : form.pages.front().items) {
     const FormItem& it = form.items[static_cast<size_t>(index)];
     if (it.HelpNo == helpNo && it.Descriptor) return it.Descriptor->caption;

@@ -92,7 +92,9 @@ TEST(MarkupGrammar, ColourWordsAndRgbForms) {
   for (const Case& c : cases) {
     const ColorReading r = ColorFromName(c.text);
     EXPECT_EQ(r.result, c.result) << c.text;
-    if (c.result != ColorParse::Unknown) EXPECT_EQ(r.value, c.value) << c.text;
+    if (c.result != ColorParse::Unknown) {
+      EXPECT_EQ(r.value, c.value) << c.text;
+    }
   }
   EXPECT_EQ(ColorNames().size(), 14u);
 }
