@@ -1,0 +1,77 @@
+// Performance data files written by the tests, from affine functions of the four arguments, and
+// what the banks' outputs mean.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "zoqtestkit/harness.h"
+#include "zoqtestkit/test_folder.h"
+
+namespace bank_test {
+
+namespace fs = std::filesystem;
+
+// The grid of a file: source inlet temperature, load inlet temperature, source and load flow ratio.
+struct Axes {
+  std::vector<double> sourceT, loadT, sourceFlow, loadFlow;
+  std::vector<int> counts() const {
+    return {int(sourceT.size()), int(loadT.size()), int(sourceFlow.size()), int(loadFlow.size())};
+  }
+};
+
+// c0 + cTs Ts + cTl Tl + cFs Fs + cFl Fl: multilinear interpolation reproduces it exactly.
+struct Affine {
+  double c0 = 1, cTs = 0, cTl = 0, cFs = 0, cFl = 0;
+  double at(double Ts, double Tl, double Fs, double Fl) const { return c0 + cTs * Ts + cTl * Tl + cFs * Fs + cFl * Fl; }
+  // Evaluated where the kernel clamps the arguments: at the grid's edges.
+  double clampedAt(const Axes& a, double Ts, double Tl, double Fs, double Fl) const {
+    const auto clamp = [](const std::vector<double>& axis, double x) { return std::clamp(x, axis.front(), axis.back()); };
+    return at(clamp(a.sourceT, Ts), clamp(a.loadT, Tl), clamp(a.sourceFlow, Fs), clamp(a.loadFlow, Fl));
+  }
+};
+
+struct Performance {
+  Affine capacity;  // Y_CAP
+  Affine power;     // Y_POW
+};
+
+inline fs::path freshFolder() {
+  const fs::path folder = zoq::testkit::folderOfThisTest(fs::path(ZOQ_BINARY_DIR) / "heat_pump_bank_test");
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+// The axes, then both ratios at every grid point with the source temperature outermost.
+inline fs::path writePerformanceFile(const fs::path& file, const Axes& a, const Performance& p) {
+  std::ofstream out(file);
+  out.precision(17);
+  for (const auto* axis : {&a.sourceT, &a.loadT, &a.sourceFlow, &a.loadFlow}) {
+    for (double v : *axis) out << v << ' ';
+    out << '\n';
+  }
+  for (double Ts : a.sourceT)
+    for (double Tl : a.loadT)
+      for (double Fs : a.sourceFlow)
+        for (double Fl : a.loadFlow) out << p.capacity.at(Ts, Tl, Fs, Fl) << ' ' << p.power.at(Ts, Tl, Fs, Fl) << '\n';
+  return file;
+}
+
+// Outputs by meaning.
+enum Output {
+  kSourceOut = 1, kSourceFlow, kLoadOut, kLoadFlow, kLoadHeat, kSourceHeat, kPower, kCOP, kAbsorbed, kRejected,
+  kHeatingPower, kHeatingCapacity, kCoolingPower, kCoolingCapacity
+};
+
+inline std::vector<zoq::kernel::Message> parameterAndInputReports(const zoq::testkit::Harness& h) {
+  std::vector<zoq::kernel::Message> out;
+  for (const auto& m : h.messages())
+    if (m.subject != zoq::kernel::Message::Subject::None) out.push_back(m);
+  return out;
+}
+
+}  // namespace bank_test
