@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +65,19 @@ inline std::vector<std::string> words(const std::string& line) {
 inline std::vector<std::vector<std::string>> readColumnWords(const fs::path& file) {
   std::vector<std::vector<std::string>> rows;
   for (const std::string& line : readLines(file)) rows.push_back(words(line));
+  return rows;
+}
+
+// The rows of a column file below its names line, each value under its column's name.
+using NamedRow = std::map<std::string, double>;
+inline std::vector<NamedRow> readNamedRows(const fs::path& file) {
+  const auto lines = readColumnWords(file);
+  std::vector<NamedRow> rows;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    NamedRow row;
+    for (std::size_t k = 0; k < lines[0].size() && k < lines[i].size(); ++k) row[lines[0][k]] = std::stod(lines[i][k]);
+    rows.push_back(row);
+  }
   return rows;
 }
 

@@ -14,18 +14,7 @@ namespace {
 
 using namespace examples;
 
-using Row = std::map<std::string, double>;
-
-std::vector<Row> readRows(const fs::path& file) {
-  const auto lines = readColumnWords(file);
-  std::vector<Row> rows;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    Row row;
-    for (std::size_t k = 0; k < lines[0].size() && k < lines[i].size(); ++k) row[lines[0][k]] = std::stod(lines[i][k]);
-    rows.push_back(row);
-  }
-  return rows;
-}
+using Row = NamedRow;
 
 // The example's data files hold these affine ratios at their grid points, so that the kernel's
 // interpolation returns them exactly within the grid and at its edges beyond it.
@@ -53,7 +42,7 @@ TEST(HeatPumpBankDeck, TwoDaysOfHeatingAndCooling) {
   EXPECT_NE(listing.find("192 of 192 time steps"), std::string::npos) << listing;
   EXPECT_NE(listing.find("0 errors, 0 warnings."), std::string::npos) << listing;
 
-  const auto rows = readRows(folder / "heat_pump_bank.out");
+  const auto rows = readNamedRows(folder / "heat_pump_bank.out");
   ASSERT_EQ(rows.size(), 49u);
   int heatingHours = 0, coolingHours = 0;
   for (std::size_t i = 1; i < rows.size(); ++i) {

@@ -12,18 +12,7 @@ namespace {
 
 using namespace examples;
 
-using Row = std::map<std::string, double>;
-
-std::vector<Row> readRows(const fs::path& file) {
-  const auto lines = readColumnWords(file);
-  std::vector<Row> rows;
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    Row row;
-    for (std::size_t k = 0; k < lines[0].size() && k < lines[i].size(); ++k) row[lines[0][k]] = std::stod(lines[i][k]);
-    rows.push_back(row);
-  }
-  return rows;
-}
+using Row = NamedRow;
 
 constexpr double kBlower = 800, kController = 150;
 
@@ -37,7 +26,7 @@ TEST(WaterAirHeatPumpDeck, TwoDaysOfHeatingBlowingAndCooling) {
   EXPECT_NE(listing.find("288 of 288 time steps"), std::string::npos) << listing;
   EXPECT_NE(listing.find("0 errors, 0 warnings."), std::string::npos) << listing;
 
-  const auto rows = readRows(folder / "water_air_heat_pump.out");
+  const auto rows = readNamedRows(folder / "water_air_heat_pump.out");
   ASSERT_EQ(rows.size(), 49u);
   std::map<std::string, int> hours;
   const double tolerance = 0.05;  // kJ/h, against rates of some 40000

@@ -22,6 +22,14 @@ struct Fluids {
   double RHO_LOAD = 0;
 };
 Fluids fluidsFrom(std::span<const double> values);
+
+// Parameters 1 to N of the unit called, as read.
+template <std::size_t N>
+std::array<double, N> parameterValues() {
+  std::array<double, N> v{};
+  for (std::size_t i = 0; i < N; ++i) v[i] = frame::parameter(static_cast<int>(i + 1));
+  return v;
+}
 std::vector<frame::Check> fluidChecks(const Fluids& f);
 
 // Grid counts of a performance data file, in the order its independent variables are asked:
@@ -86,5 +94,34 @@ inline constexpr std::string_view kPumpsMessage = "The number of identical heat 
 inline constexpr std::string_view kSourceTemperaturesCooling =
     "There must be at least two source temperatures in cooling.";
 inline constexpr std::string_view kLoadTemperaturesCooling = "There must be at least two load temperatures in cooling.";
+
+// The call phases that both banks share. `Kind` names a bank's counts and unit codes, reads its
+// parameters and their checks, and chooses the set that its controls run.
+template <class Kind>
+class BankType {
+ public:
+  void firstCall(const frame::CallContext&) {
+    frame::declareSizes({.parameters = Kind::kParameters, .inputs = Kind::kInputs, .outputs = kOutputs});
+    frame::declareUnitCodes(Kind::kInputCodes, kOutputCodes);
+  }
+
+  // The initial outputs are set whatever the checks found.
+  bool startTime(const frame::CallContext&) {
+    p_ = Kind::readParameters();
+    frame::reportBadParameters(Kind::parameterChecks(p_));
+    setInitialOutputs();
+    return true;
+  }
+
+  bool rereadParameters(const frame::CallContext&) {
+    p_ = Kind::readParameters();
+    return true;
+  }
+
+  void iterate(const frame::CallContext&) { ordinaryCall(Kind::kLayout, p_.fluids, p_.N_PUMPS, Kind::choose(p_)); }
+
+ private:
+  typename Kind::Parameters p_;
+};
 
 }  // namespace soilcomp::heat_pump_bank

@@ -10,25 +10,41 @@ namespace soilcomp::heat_pump_bank {
 
 namespace {
 
-constexpr int kParameters = 27;
-constexpr int kInputs = 10;
 constexpr int kCooling1Control = 5;
 constexpr int kCooling2Control = 6;
 constexpr int kHeating1Control = 7;
 constexpr int kHeating2Control = 8;
-constexpr int kScale = 9;
-constexpr int kRunning = 10;
 
-struct Parameters {
-  Fluids fluids;
-  std::array<RatingSet, 2> cooling;  // sets 1 and 2
-  std::array<RatingSet, 2> heating;
-  int N_PUMPS = 0;
+// What sets TYPE1221 apart within the phases that the banks share: two rating sets per mode.
+struct Type1221 {
+  static constexpr int kParameters = 27;
+  static constexpr int kInputs = 10;
+  static constexpr InputLayout kLayout{.scaleIndex = 9, .runningIndex = 10};
+  static constexpr std::array<std::string_view, kInputs> kInputCodes{
+      kLoopInputCodes[0], kLoopInputCodes[1], kLoopInputCodes[2], kLoopInputCodes[3], "CF1", "CF1", "CF1", "CF1",
+      "DM1", "DM1"};
+
+  struct Parameters {
+    Fluids fluids;
+    std::array<RatingSet, 2> cooling;  // sets 1 and 2
+    std::array<RatingSet, 2> heating;
+    int N_PUMPS = 0;
+  };
+  static Parameters readParameters();
+  static std::vector<frame::Check> parameterChecks(const Parameters& p);
+
+  // One set runs: heating before cooling, set 2 before set 1.
+  static Choice choose(const Parameters& p) {
+    if (isOn(frame::input(kHeating2Control))) return {Mode::Heating, &p.heating[1]};
+    if (isOn(frame::input(kHeating1Control))) return {Mode::Heating, &p.heating[0]};
+    if (isOn(frame::input(kCooling2Control))) return {Mode::Cooling, &p.cooling[1]};
+    if (isOn(frame::input(kCooling1Control))) return {Mode::Cooling, &p.cooling[0]};
+    return {};
+  }
 };
 
-Parameters readParameters() {
-  std::array<double, kParameters> v{};
-  for (int i = 1; i <= kParameters; ++i) v[i - 1] = frame::parameter(i);
+Type1221::Parameters Type1221::readParameters() {
+  const auto v = parameterValues<kParameters>();
   const auto whole = [&v](int index) { return frame::wholeNumber(v[index - 1]); };
   const auto at = [&v](int index) { return v[index - 1]; };
   Parameters p;
@@ -44,7 +60,7 @@ Parameters readParameters() {
   return p;
 }
 
-std::vector<frame::Check> parameterChecks(const Parameters& p) {
+std::vector<frame::Check> Type1221::parameterChecks(const Parameters& p) {
   std::vector<frame::Check> checks = fluidChecks(p.fluids);
   const auto& c = p.cooling;
   const auto& h = p.heating;
@@ -76,50 +92,9 @@ std::vector<frame::Check> parameterChecks(const Parameters& p) {
   return checks;
 }
 
-class Bank {
- public:
-  void firstCall(const frame::CallContext&) {
-    frame::declareSizes({.parameters = kParameters, .inputs = kInputs, .outputs = kOutputs, .storedStatic = 0});
-    static constexpr std::array<std::string_view, kInputs> inputCodes{
-        kLoopInputCodes[0], kLoopInputCodes[1], kLoopInputCodes[2], kLoopInputCodes[3], "CF1", "CF1", "CF1", "CF1",
-        "DM1", "DM1"};
-    frame::declareUnitCodes(inputCodes, kOutputCodes);
-  }
-
-  bool startTime(const frame::CallContext&) {
-    p_ = readParameters();
-    frame::reportBadParameters(parameterChecks(p_));
-    setInitialOutputs();
-    return true;
-  }
-
-  bool rereadParameters(const frame::CallContext&) {
-    p_ = readParameters();
-    return true;
-  }
-
-  void iterate(const frame::CallContext&) {
-    // One set runs: heating before cooling, set 2 before set 1.
-    Choice choice;
-    if (isOn(frame::input(kHeating2Control))) {
-      choice = {Mode::Heating, &p_.heating[1]};
-    } else if (isOn(frame::input(kHeating1Control))) {
-      choice = {Mode::Heating, &p_.heating[0]};
-    } else if (isOn(frame::input(kCooling2Control))) {
-      choice = {Mode::Cooling, &p_.cooling[1]};
-    } else if (isOn(frame::input(kCooling1Control))) {
-      choice = {Mode::Cooling, &p_.cooling[0]};
-    }
-    ordinaryCall({kScale, kRunning}, p_.fluids, p_.N_PUMPS, choice);
-  }
-
- private:
-  Parameters p_;
-};
-
 // Static storage shared by every unit of the type; the kernel's re-read call brings the
 // parameters up to date for the unit called.
-Bank model;
+BankType<Type1221> model;
 
 }  // namespace
 

@@ -10,23 +10,36 @@ namespace soilcomp::heat_pump_bank {
 
 namespace {
 
-constexpr int kParameters = 19;
-constexpr int kInputs = 8;
 constexpr int kCoolingControl = 5;
 constexpr int kHeatingControl = 6;
-constexpr int kScale = 7;
-constexpr int kRunning = 8;
 
-struct Parameters {
-  Fluids fluids;
-  RatingSet cooling;
-  RatingSet heating;
-  int N_PUMPS = 0;
+// What sets TYPE927 apart within the phases that the banks share: one rating set per mode.
+struct Type927 {
+  static constexpr int kParameters = 19;
+  static constexpr int kInputs = 8;
+  static constexpr InputLayout kLayout{.scaleIndex = 7, .runningIndex = 8};
+  static constexpr std::array<std::string_view, kInputs> kInputCodes{
+      kLoopInputCodes[0], kLoopInputCodes[1], kLoopInputCodes[2], kLoopInputCodes[3], "CF1", "CF1", "DM1", "DM1"};
+
+  struct Parameters {
+    Fluids fluids;
+    RatingSet cooling;
+    RatingSet heating;
+    int N_PUMPS = 0;
+  };
+  static Parameters readParameters();
+  static std::vector<frame::Check> parameterChecks(const Parameters& p);
+
+  // Heating wins when both controls are on.
+  static Choice choose(const Parameters& p) {
+    if (isOn(frame::input(kHeatingControl))) return {Mode::Heating, &p.heating};
+    if (isOn(frame::input(kCoolingControl))) return {Mode::Cooling, &p.cooling};
+    return {};
+  }
 };
 
-Parameters readParameters() {
-  std::array<double, kParameters> v{};
-  for (int i = 1; i <= kParameters; ++i) v[i - 1] = frame::parameter(i);
+Type927::Parameters Type927::readParameters() {
+  const auto v = parameterValues<kParameters>();
   const auto whole = [&v](int index) { return frame::wholeNumber(v[index - 1]); };
   Parameters p;
   p.fluids = fluidsFrom(v);
@@ -37,7 +50,7 @@ Parameters readParameters() {
   return p;
 }
 
-std::vector<frame::Check> parameterChecks(const Parameters& p) {
+std::vector<frame::Check> Type927::parameterChecks(const Parameters& p) {
   std::vector<frame::Check> checks = fluidChecks(p.fluids);
   const RatingSet& c = p.cooling;
   const RatingSet& h = p.heating;
@@ -61,47 +74,9 @@ std::vector<frame::Check> parameterChecks(const Parameters& p) {
   return checks;
 }
 
-class Bank {
- public:
-  void firstCall(const frame::CallContext&) {
-    frame::declareSizes({.parameters = kParameters, .inputs = kInputs, .outputs = kOutputs, .storedStatic = 0});
-    static constexpr std::array<std::string_view, kInputs> inputCodes{
-        kLoopInputCodes[0], kLoopInputCodes[1], kLoopInputCodes[2], kLoopInputCodes[3], "CF1", "CF1", "DM1", "DM1"};
-    frame::declareUnitCodes(inputCodes, kOutputCodes);
-  }
-
-  bool startTime(const frame::CallContext&) {
-    p_ = readParameters();
-    frame::reportBadParameters(parameterChecks(p_));
-    setInitialOutputs();
-    return true;
-  }
-
-  bool rereadParameters(const frame::CallContext&) {
-    p_ = readParameters();
-    return true;
-  }
-
-  void iterate(const frame::CallContext&) {
-    const bool cooling = isOn(frame::input(kCoolingControl));
-    const bool heating = isOn(frame::input(kHeatingControl));
-    // Heating wins when both controls are on.
-    Choice choice;
-    if (heating) {
-      choice = {Mode::Heating, &p_.heating};
-    } else if (cooling) {
-      choice = {Mode::Cooling, &p_.cooling};
-    }
-    ordinaryCall({kScale, kRunning}, p_.fluids, p_.N_PUMPS, choice);
-  }
-
- private:
-  Parameters p_;
-};
-
 // Static storage shared by every unit of the type; the kernel's re-read call brings the
 // parameters up to date for the unit called.
-Bank model;
+BankType<Type927> model;
 
 }  // namespace
 

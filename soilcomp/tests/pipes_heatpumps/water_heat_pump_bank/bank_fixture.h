@@ -67,6 +67,8 @@ enum Output {
   kHeatingPower, kHeatingCapacity, kCoolingPower, kCoolingCapacity
 };
 
+inline double out(const std::vector<double>& o, Output k) { return o[k - 1]; }
+
 inline std::vector<zoq::kernel::Message> parameterAndInputReports(const zoq::testkit::Harness& h) {
   std::vector<zoq::kernel::Message> out;
   for (const auto& m : h.messages())

@@ -77,8 +77,6 @@ struct Bank {
   }
 };
 
-double out(const std::vector<double>& o, Output k) { return o[k - 1]; }
-
 TEST(HeatPumpBank1221, Declarations) {
   Bank b;
   b.h.signVersions();

@@ -61,8 +61,6 @@ struct Bank {
   }
 };
 
-double out(const std::vector<double>& o, Output k) { return o[k - 1]; }
-
 // Flow ratios per heat pump of the deck for a given number running.
 double sourceRatio(const In& in, const Deck& d) { return in.ms / 3.6 / 1000 / std::trunc(in.running + 0.5) / d.values[16]; }
 double loadRatio(const In& in, const Deck& d) { return in.ml / 3.6 / 1050 / std::trunc(in.running + 0.5) / d.values[17]; }
