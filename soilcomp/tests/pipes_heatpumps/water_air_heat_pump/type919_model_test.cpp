@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -174,6 +175,18 @@ TEST(WaterAirHeatPumpModel, RatedPerformanceWithIdentityFiles) {
   EXPECT_NEAR(out(heating, kCompressor), 10000 * 0.5 - kBlower - kController, 1e-9);
 }
 
+// The return air's wet bulb as the kernel's moist-air routine gives it from its humidity ratio.
+double returnAirWetBulb(Inputs in) {
+  std::array<double, 9> psy{};
+  psy[0] = in[6] - in[7];
+  psy[1] = in[3];
+  psy[5] = in[4];
+  const zoq_int unit = 1, type = kType, units = 1, mode = 4, option = 0, option2 = 2;
+  zoq_int status = 0;
+  MOISTAIRPROPERTIES(&unit, &type, &units, &mode, &option, psy.data(), &option2, &status);
+  return psy[2];
+}
+
 TEST(WaterAirHeatPumpModel, LookupsAreAskedAtTheirArguments) {
   // Linear files whose power ratio reveals the arguments the lookup was given.
   const auto linear3 = [](const std::vector<double>& x) {
@@ -210,15 +223,19 @@ TEST(WaterAirHeatPumpModel, LookupsAreAskedAtTheirArguments) {
     EXPECT_NEAR(out(o, kCompressor), 10000 * linear2({5, liquidRatio, airRatio})[1] - kBlower - kController, 1e-9);
   }
   {
-    // The corrections against the mixed air's dry bulb: here the return air's.
+    // The corrections against the mixed air's wet and dry bulb: here the return air's.
     DataFiles files;
-    files.coolingCorrection = [](const std::vector<double>& x) { return std::vector<double>{1, 1, 0.5 + 0.02 * x[1]}; };
+    files.coolingCorrection = [](const std::vector<double>& x) {
+      return std::vector<double>{1, 1, 0.5 + 0.01 * x[0] + 0.02 * x[1]};
+    };
     files.heatingCorrection = [](const std::vector<double>& x) { return std::vector<double>{1, 0.5 + 0.03 * x[0]}; };
     Unit u(deck, files);
     ASSERT_TRUE(u.h.initialize());
+    const double wetBulb = returnAirWetBulb(in);
+    ASSERT_LT(wetBulb, 20);  // well apart from the dry bulb, so that a swap would show
     in[15] = 1;
     in[16] = 0;
-    EXPECT_NEAR(out(u.run(in), kCompressor), 9000 * (0.5 + 0.02 * 24) - kBlower - kController, 1e-6);
+    EXPECT_NEAR(out(u.run(in), kCompressor), 9000 * (0.5 + 0.01 * wetBulb + 0.02 * 24) - kBlower - kController, 1e-4);
     in[15] = 0;
     in[16] = 1;
     EXPECT_NEAR(out(u.run(in), kCompressor), 10000 * (0.5 + 0.03 * 24) - kBlower - kController, 1e-6);
