@@ -1,6 +1,8 @@
-// Performance data files written by the tests, from affine functions of the four arguments, and
-// what the banks' outputs mean.
+// Performance data files written by the tests, from affine functions of the four arguments, what
+// the banks' outputs mean, and how a parameter check of the start time is expected to report.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -74,6 +76,29 @@ inline std::vector<zoq::kernel::Message> parameterAndInputReports(const zoq::tes
   for (const auto& m : h.messages())
     if (m.subject != zoq::kernel::Message::Subject::None) out.push_back(m);
   return out;
+}
+
+// One parameter set to a value at the start time, and the sentence it must be reported with.
+struct ParameterCase {
+  int index;
+  double value;
+  const char* message;  // nullptr: accepted
+};
+
+// The start time reported exactly the case's fault, under its own index, or accepted the deck.
+inline void expectParameterReport(const zoq::testkit::Harness& h, bool started, const ParameterCase& c) {
+  const auto reports = parameterAndInputReports(h);
+  SCOPED_TRACE(testing::Message() << c.index << " = " << c.value);
+  EXPECT_EQ(started, c.message == nullptr);
+  if (!c.message) {
+    EXPECT_TRUE(reports.empty());
+    return;
+  }
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].subject, zoq::kernel::Message::Subject::Parameter);
+  EXPECT_EQ(reports[0].index, c.index);
+  EXPECT_EQ(reports[0].severityWord, "Fatal");
+  EXPECT_EQ(reports[0].text, c.message);
 }
 
 }  // namespace bank_test

@@ -94,16 +94,11 @@ TEST(HeatPumpBank1221, Declarations) {
 }
 
 TEST(HeatPumpBank1221, ParameterChecksEachUnderItsOwnIndex) {
-  struct Case {
-    int index;
-    double value;
-    const char* message;  // nullptr: accepted
-  };
   const char* coolingUnit =
       "The logical unit number for the file with the cooling performance data cannot be less than 10.";
   const char* heatingUnit =
       "The logical unit number for the file with the heating performance data cannot be less than 10.";
-  const std::vector<Case> cases = {
+  const std::vector<ParameterCase> cases = {
       {4, 0, "The density of the load fluid must be greater than 0."},
       {5, 9, coolingUnit},
       {6, 9.85, coolingUnit},
@@ -134,21 +129,12 @@ TEST(HeatPumpBank1221, ParameterChecksEachUnderItsOwnIndex) {
       {26, 0, "The rated load flow rate per heat pump must be greater than 0."},
       {27, 0, "The number of identical heat pumps must be at least 1."},
   };
-  for (const Case& c : cases) {
+  for (const ParameterCase& c : cases) {
     Deck deck;
     deck[c.index] = c.value;
     Bank b(deck);
-    const bool ok = b.h.initialize();
-    const auto reports = parameterAndInputReports(b.h);
-    SCOPED_TRACE(testing::Message() << c.index << " = " << c.value);
-    EXPECT_EQ(ok, c.message == nullptr);
-    if (!c.message) {
-      EXPECT_TRUE(reports.empty());
-      continue;
-    }
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].index, c.index);
-    EXPECT_EQ(reports[0].text, c.message);
+    const bool started = b.h.initialize();
+    expectParameterReport(b.h, started, c);
   }
 }
 

@@ -84,12 +84,7 @@ TEST(HeatPumpBank927, Declarations) {
 }
 
 TEST(HeatPumpBank927, EachParameterCheckAtTheStartTime) {
-  struct Case {
-    int index;
-    double value;
-    const char* message;  // nullptr: accepted
-  };
-  const std::vector<Case> cases = {
+  const std::vector<ParameterCase> cases = {
       {1, 0, "The specific heat of the source fluid must be greater than 0."},
       {2, -1, "The specific heat of the load fluid must be greater than 0."},
       {3, 0, "The density of the source fluid must be greater than 0."},
@@ -113,23 +108,12 @@ TEST(HeatPumpBank927, EachParameterCheckAtTheStartTime) {
       {19, 0.85, "The number of identical heat pumps must be at least 1."},
       {19, 0.95, nullptr},
   };
-  for (const Case& c : cases) {
+  for (const ParameterCase& c : cases) {
     Deck deck;
     deck[c.index] = c.value;
     Bank b(deck);
-    const bool ok = b.start();
-    const auto reports = parameterAndInputReports(b.h);
-    SCOPED_TRACE(testing::Message() << c.index << " = " << c.value);
-    EXPECT_EQ(ok, c.message == nullptr);
-    if (!c.message) {
-      EXPECT_TRUE(reports.empty());
-      continue;
-    }
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].subject, zoq::kernel::Message::Subject::Parameter);
-    EXPECT_EQ(reports[0].index, c.index);
-    EXPECT_EQ(reports[0].severityWord, "Fatal");
-    EXPECT_EQ(reports[0].text, c.message);
+    const bool started = b.start();
+    expectParameterReport(b.h, started, c);
   }
 }
 
