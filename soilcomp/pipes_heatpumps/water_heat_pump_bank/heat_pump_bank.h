@@ -1,6 +1,6 @@
-// The stages that the water-to-water heat pump banks share: the fluids, a rating set with its
-// performance data file, the inputs and their checks, the off state, the interpolation, the energy
-// balance of each mode and the 14 outputs.
+// What the water-to-water heat pump banks share: the fluids, a rating set with its performance
+// data file, the inputs and their checks, the off state, the interpolation, the energy balance of
+// each mode, the 14 outputs and the call phases around them.
 #pragma once
 
 #include <array>
@@ -22,6 +22,7 @@ struct Fluids {
   double RHO_LOAD = 0;
 };
 Fluids fluidsFrom(std::span<const double> values);
+std::vector<frame::Check> fluidChecks(const Fluids& f);
 
 // Parameters 1 to N of the unit called, as read.
 template <std::size_t N>
@@ -30,7 +31,6 @@ std::array<double, N> parameterValues() {
   for (std::size_t i = 0; i < N; ++i) v[i] = frame::parameter(static_cast<int>(i + 1));
   return v;
 }
-std::vector<frame::Check> fluidChecks(const Fluids& f);
 
 // Grid counts of a performance data file, in the order its independent variables are asked:
 // source inlet temperature, load inlet temperature, source flow ratio, load flow ratio.
