@@ -14,6 +14,7 @@
 #include "node_network.h"
 #include "roze246.h"
 #include "zoqtestkit/harness.h"
+#include "ratios.h"
 
 namespace {
 
@@ -160,3 +161,7 @@ void BM_Roze246TimeStep(benchmark::State& state) {
 BENCHMARK(BM_Roze246TimeStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+ZOQ_BENCHMARK_RATIO(BM_Roze246TimeStep, BM_FactoriseAndInvertOnly);
+ZOQ_BENCHMARK_RATIO(BM_ModelStepLongHistory, BM_FactoriseAndInvertOnly);
+ZOQ_BENCHMARK_RATIO(BM_StepWithoutLapack, BM_FactoriseAndInvertOnly);

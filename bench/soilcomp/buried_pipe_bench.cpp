@@ -9,6 +9,7 @@
 
 #include "pipes_heatpumps/buried_pipe/type952.h"
 #include "zoqtestkit/harness.h"
+#include "ratios.h"
 
 namespace {
 
@@ -63,3 +64,5 @@ void BM_BareExponentialSweepYear(benchmark::State& state) {
 BENCHMARK(BM_BareExponentialSweepYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+ZOQ_BENCHMARK_RATIO(BM_BuriedPipeYear, BM_BareExponentialSweepYear);
