@@ -114,7 +114,9 @@ void DeckHighlighter::contentsChanged(int position, int removed, int added) {
 }
 
 bool DeckHighlighter::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == editor_->viewport() && event->type() == QEvent::Paint) colourInView();
+  // Only the view's paint events are asked about the editor: other events also come while it is
+  // being destroyed.
+  if (event->type() == QEvent::Paint && watched == editor_->viewport()) colourInView();
   return false;
 }
 

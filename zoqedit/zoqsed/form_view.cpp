@@ -100,6 +100,13 @@ FormView::FormView(FormModel model, FormViewHooks hooks, QWidget* parent)
   connect(this, &QTabWidget::currentChanged, this, [this] { syncFromModel(); });
 }
 
+FormView::~FormView() {
+  // A field losing the focus while the controls go must not reach a form that is no more.
+  for (const ItemControls& c : controls_)
+    for (QObject* control : std::initializer_list<QObject*>{c.label, c.value, c.list, c.file, c.button, c.image})
+      if (control) disconnect(control, nullptr, this, nullptr);
+}
+
 QWidget* FormView::pageContent(int page) const { return pageArea(page)->widget(); }
 
 int FormView::firstPageTab() const { return indexOf(pages_.front()); }

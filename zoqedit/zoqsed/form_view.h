@@ -50,6 +50,7 @@ class FormView : public QTabWidget {
   Q_OBJECT
  public:
   FormView(FormModel model, FormViewHooks hooks, QWidget* parent = nullptr);
+  ~FormView() override;
 
   FormModel& model() { return model_; }
   const FormModel& model() const { return model_; }

@@ -34,6 +34,9 @@ TZOQSEDForm::~TZOQSEDForm() {
   qApp->removeEventFilter(this);
   // The editor belongs to the page it is shown on; take it out before the pages go.
   if (source_ && source_->window()) source_->window()->setParent(nullptr);
+  // The pages go while the window is whole: a field that loses the focus then still asks it.
+  delete view_;
+  view_ = nullptr;
 }
 
 bool TZOQSEDForm::ReadDeck(const QString& fileName) {
@@ -69,6 +72,8 @@ bool TZOQSEDForm::ReadDeck(const QString& fileName) {
 void TZOQSEDForm::install(FormView* view) {
   const int wanted = shownTab_;
   FormView* old = view_;
+  // Taking the source page out of the old pages changes their tab: that is no switch of the user's.
+  if (old) disconnect(old, nullptr, this, nullptr);
   view_ = view;
   layout()->addWidget(view_);
   if (source_) {

@@ -214,7 +214,8 @@ TEST_F(MarkupReaderTest, ValueInputsAsTheDeckWritesThem) {
     EXPECT_EQ(it.InputBox->text, c.shown) << c.lines[1].toStdString();
     EXPECT_EQ(it.UnitLabel->caption, c.unit) << c.lines[1].toStdString();
   }
-  const FormItem& day = only(read(cases[0].lines), InputTypes::TextInput);
+  const FormReading dayReading = read(cases[0].lines);
+  const FormItem& day = only(dayReading, InputTypes::TextInput);
   EXPECT_EQ(day.ZOQMIXName, QString("DAY1"));
   EXPECT_EQ(day.InputBox->Lo, 1);
   EXPECT_EQ(day.InputBox->Hi, 31);
