@@ -318,6 +318,31 @@ void TZOQSEDForm::moveFocus(bool forward) {
   chain[next]->setFocus();
 }
 
+void TZOQSEDForm::movePage(bool down) {
+  const QList<QWidget*> chain = focusChain();
+  if (chain.isEmpty()) return;
+  QWidget* page = view_->pageContent(view_->shownPage());
+  auto top = [page](QWidget* w) { return w->mapTo(page, QPoint()).y(); };
+  const qsizetype start = chain.indexOf(QApplication::focusWidget());
+  if (start < 0) return (down ? chain.front() : chain.back())->setFocus();
+  const int height = view_->pageArea(view_->shownPage())->viewport()->height();
+  const int limit = down ? top(chain[start]) + height : std::max(0, top(chain[start]) - height);
+  // Walk while the controls go on in the direction of the key, up to about one window height.
+  qsizetype at = start;
+  for (qsizetype next = down ? at + 1 : at - 1; next >= 0 && next < chain.size(); next = down ? next + 1 : next - 1) {
+    const int t = top(chain[next]);
+    if (down ? (t < top(chain[at]) || t > limit) : (t > top(chain[at]) || (t <= limit && t != 0))) break;
+    at = next;
+  }
+  if (at == start) {
+    const qsizetype next = down ? start + 1 : start - 1;
+    if (next < 0 || next >= chain.size()) return;
+    if (down ? top(chain[next]) < top(chain[start]) : top(chain[next]) > top(chain[start])) return;
+    at = next;
+  }
+  chain[at]->setFocus();
+}
+
 bool TZOQSEDForm::keyPressed(QKeyEvent* key) {
   if (!view_) return false;
   const bool onSource = showsSource();
@@ -343,6 +368,16 @@ bool TZOQSEDForm::keyPressed(QKeyEvent* key) {
       if (onSource || !(key->modifiers() & Qt::ShiftModifier)) return false;
       if (const QList<QWidget*> chain = focusChain(); !chain.isEmpty())
         (key->key() == Qt::Key_Home ? chain.front() : chain.back())->setFocus();
+      return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      if (onSource) return false;
+      if (key->modifiers() & Qt::ControlModifier) {
+        if (const QList<QWidget*> chain = focusChain(); !chain.isEmpty())
+          (key->key() == Qt::Key_PageUp ? chain.front() : chain.back())->setFocus();
+      } else {
+        movePage(key->key() == Qt::Key_PageDown);
+      }
       return true;
     default: return false;
   }

@@ -79,6 +79,8 @@ class TZOQSEDForm : public ChildWindow {
   void selectTab(int tab);
   bool keyPressed(QKeyEvent* key);
   void moveFocus(bool forward);
+  // Page Up and Page Down: the focus moves by about the height of the page's view.
+  void movePage(bool down);
   QList<QWidget*> focusChain() const;
 
   FormWindowServices services_;

@@ -205,6 +205,14 @@ TEST_F(FormWindowTest, KeysMoveTheFocusAndSwitchPagesAndF1OpensTheFieldsHelp) {
   EXPECT_TRUE(second->hasFocus());
   QTest::keyClick(second, Qt::Key_Down);  // the last one too
   EXPECT_TRUE(second->hasFocus());
+  QTest::keyClick(second, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_TRUE(first->hasFocus());
+  QTest::keyClick(first, Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_TRUE(second->hasFocus());
+  QTest::keyClick(second, Qt::Key_PageUp);  // both fields are within one height of the view
+  EXPECT_TRUE(first->hasFocus());
+  QTest::keyClick(first, Qt::Key_PageDown);
+  EXPECT_TRUE(second->hasFocus());
 
   QString shown, caption;
   user.onModal = [&](QDialog& d) {
