@@ -2,6 +2,8 @@
 
 #include "common/core/number_parse.h"
 
+#include <algorithm>
+
 namespace zoqedit {
 
 TableColumnRec NewTableColumn(int colNo, const QString& title, int runs) {
@@ -105,6 +107,28 @@ QString ParametricTable::paste(const QString& text, int startCol, int row) {
     }
   }
   return {};
+}
+
+}  // namespace zoqedit
+
+namespace zoqedit {
+
+GridFit FitTableGrid(int columns, int runs, QSize room, const GridMeasures& m) {
+  const int totalWidth = m.fixedWidth + 1 + columns * (m.columnWidth + 1);
+  const int totalHeight = m.fixedHeight + 1 + runs * (m.rowHeight + 1);
+  int visibleColumns = columns, visibleRows = runs;
+  if (totalWidth > room.width())
+    visibleColumns = std::min(columns, std::max(1, (room.width() - m.fixedWidth + m.columnWidth / 2) / (m.columnWidth + 1)));
+  if (totalHeight > room.height())
+    visibleRows = std::min(runs, std::max(1, (room.height() - m.fixedHeight + m.rowHeight - 4) / (m.rowHeight + 1)));
+  GridFit fit;
+  fit.client = QSize(std::min(m.fixedWidth + 1 + (m.columnWidth + 1) * visibleColumns, totalWidth),
+                     m.fixedHeight + 1 + (m.rowHeight + 1) * visibleRows);
+  fit.horizontalBar = visibleColumns < columns;
+  fit.verticalBar = visibleRows < runs;
+  if (fit.horizontalBar) fit.client.rheight() += m.scrollBar;
+  if (fit.verticalBar) fit.client.rwidth() += m.scrollBar;
+  return fit;
 }
 
 }  // namespace zoqedit

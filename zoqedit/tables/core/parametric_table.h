@@ -3,6 +3,7 @@
 // each cell holds the value the column's constant takes in that run. Values are extended reals;
 // two of them mark cells that have no number (never entered, left blank).
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -62,5 +63,20 @@ struct ParametricTable {
   // Paste from the cell (col, row); "" on success, else the message of the field that stopped it.
   QString paste(const QString& text, int col, int row);
 };
+
+}  // namespace zoqedit
+
+namespace zoqedit {
+
+// The grid's measures in pixels and how a window is fitted to it: the room is the client area the
+// window has; the result shows whole columns and rows, with scroll bars where some are hidden.
+struct GridMeasures {
+  int columnWidth = 90, rowHeight = 20, fixedWidth = 45, fixedHeight = 30, scrollBar = 16;
+};
+struct GridFit {
+  QSize client;
+  bool horizontalBar = false, verticalBar = false;
+};
+GridFit FitTableGrid(int columns, int runs, QSize room, const GridMeasures& m = {});
 
 }  // namespace zoqedit
