@@ -16,6 +16,7 @@
 #include "common/interaction.h"
 #include "common/progress_window.h"
 #include "shell/core/calculate_steps.h"
+#include "shell/core/save_rules.h"
 #include "shell/deck_editor_window.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
@@ -44,8 +45,7 @@ bool sameFile(const QString& a, const QString& b) {
 
 QMdiSubWindow* subWindowOf(QWidget* child) { return child ? qobject_cast<QMdiSubWindow*>(child->parentWidget()) : nullptr; }
 
-// A deck editor, also the source page of a ZOQSED deck, as the table run asks it. The form windows
-// answer through an adapter of their own when they exist.
+// A deck editor, also the source page of a ZOQSED deck, as the table run asks it.
 class EditorDeckWindow : public TableDeckWindow {
  public:
   EditorDeckWindow(DeckEditorWindow& editor, FileCommands& files) : editor_(editor), files_(files) {}
@@ -109,7 +109,8 @@ void TableChild::showEvent(QShowEvent* event) {
 
 bool TableChild::mayClose() { return table_->mayClose(); }
 void TableChild::forgetCloseAgreement() { table_->forgetCloseAgreement(); }
-bool TableChild::saveWindow() { return table_->saveWindow(); }
+// Save keeps a table a ".TBL" file: a table read under another name is saved beside it as one.
+bool TableChild::saveWindow() { return saveWindowAs(tableSaveName(table_->table().FN)); }
 
 bool TableChild::saveWindowAs(const QString& fileName) {
   if (!table_->SaveTable(fileName)) return false;
@@ -136,13 +137,17 @@ class TableCommands::Host : public TableRunHost {
   Host(TableCommands& commands, TableWindow& table) : commands_(commands), table_(&table) {}
 
   TableDeckWindow* deckWindow() override {
-    for (ChildWindow* child : commands_.frame_.childWindows())
-      if (isDeckWindow(child->kind()) && sameFile(child->fileName(), deck()))
-        if (auto* editor = qobject_cast<DeckEditorWindow*>(child)) {
-          deckWindow_ = child;
-          editorWindow_.emplace(*editor, commands_.frame_.files());
-          return &*editorWindow_;
-        }
+    for (ChildWindow* child : commands_.frame_.childWindows()) {
+      if (!isDeckWindow(child->kind()) || !sameFile(child->fileName(), deck())) continue;
+      deckWindow_ = child;
+      if (auto* editor = qobject_cast<DeckEditorWindow*>(child)) {
+        editorWindow_.emplace(*editor, commands_.frame_.files());
+        return &*editorWindow_;
+      }
+      // A ZOQSED form window answers for itself.
+      if (auto* form = dynamic_cast<TableDeckWindow*>(child)) return form;
+    }
+    deckWindow_ = nullptr;
     return nullptr;
   }
   TableSaveAnswer askSave(const QString& question) override {

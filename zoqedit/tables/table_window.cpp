@@ -73,8 +73,11 @@ class CellDelegate : public QStyledItemDelegate {
     });
     return editor;
   }
+  // The view refreshes an open editor whenever its cell changes, which here is at every key: the
+  // text being typed stays as typed, not replaced by the value's formatted text.
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+    auto* line = static_cast<QLineEdit*>(editor);
+    if (!line->isModified()) line->setText(index.data(Qt::EditRole).toString());
   }
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     // The text has been stored while it was typed; an untouched editor changes nothing.
@@ -197,7 +200,11 @@ TableWindow::TableWindow(ParametricTable table, QWidget* parent) : QWidget(paren
   TableForm = this;
 }
 
-TableWindow::~TableWindow() = default;
+// The grid and its model read the table, which goes before the base class frees its children.
+TableWindow::~TableWindow() {
+  delete grid_;
+  delete model_;
+}
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   // The run numbers cannot be selected; a press on them beeps.

@@ -36,7 +36,6 @@ class TableWindow : public QWidget {
 
   // Writes the table file; a failure is reported and keeps the changed mark.
   bool SaveTable(const QString& FileName);
-  bool saveWindow() { return SaveTable(table_.FN); }
   // The close question; false keeps the window open. A table that is running is never closed.
   // Asked once: a later close does not ask again until the agreement is forgotten.
   bool mayClose();

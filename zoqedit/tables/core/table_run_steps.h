@@ -6,29 +6,13 @@
 #include <QStringList>
 
 #include "common/core/run_program.h"
+#include "common/core/table_deck_window.h"
 #include "common/core/window_kind.h"
 
 namespace zoqedit {
 
 inline constexpr const char* RunTableCaption = "Run Table";
 inline constexpr const char* StopTableCaption = "Stop table";
-
-// The deck's window as a table run sees it.
-class TableDeckWindow {
- public:
-  virtual ~TableDeckWindow() = default;
-  // 1000 deck editor, 2000 ZOQSED form page, 2100 its source page.
-  virtual WindowKind kind() const = 0;
-  // The editor's modified mark; a form page's changed values; a source page not saved.
-  virtual bool changed() const = 0;
-  // Writes the deck as the window's kind does; false when it was not written.
-  virtual bool save() = 0;
-  // A ZOQSED form's programs: before and after the whole table, before and after each run.
-  virtual QString beforeTable() const { return {}; }
-  virtual QString afterTable() const { return {}; }
-  virtual QString beforeRun() const { return {}; }
-  virtual QString afterRun() const { return {}; }
-};
 
 enum class TableSaveAnswer { Yes, No, Cancel };
 
