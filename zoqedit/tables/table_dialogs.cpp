@@ -90,7 +90,6 @@ TNewTableDlg::TNewTableDlg(const QString& fileName, bool insertVars, QWidget* ow
     connect(list, &QListWidget::itemPressed, this, &TNewTableDlg::showEntry);
     connect(list->model(), &QAbstractItemModel::rowsInserted, this, &TNewTableDlg::updateButtons);
     connect(list->model(), &QAbstractItemModel::rowsRemoved, this, &TNewTableDlg::updateButtons);
-    connect(list, &QListWidget::itemSelectionChanged, this, &TNewTableDlg::updateButtons);
   }
 
   if (DeckUnitList)
@@ -109,9 +108,9 @@ TNewTableDlg::TNewTableDlg(const QString& fileName, bool insertVars, QWidget* ow
 }
 
 void TNewTableDlg::updateButtons() {
-  IncludeBtn->setEnabled(!SrcList->selectedItems().isEmpty());
+  IncludeBtn->setEnabled(SrcList->count() > 0);
   IncAllBtn->setEnabled(SrcList->count() > 0);
-  ExcludeBtn->setEnabled(!DstList->selectedItems().isEmpty());
+  ExcludeBtn->setEnabled(DstList->count() > 0);
   ExAllBtn->setEnabled(DstList->count() > 0);
   OKBtn->setEnabled(DstList->count() > 0);
 }
@@ -121,18 +120,24 @@ void TNewTableDlg::showEntry(QListWidgetItem* item) {
   Label2->setText(item->data(CommentRole).toString());
 }
 
+// ">" and "<" walk the source from its last item up, so several moved at once arrive in reverse
+// order; ">>" and "<<" keep the order. The source then selects the item now where the first moved one
+// stood (the last item when that is past the end).
 void TNewTableDlg::moveSelected(QListWidget* from, QListWidget* to, bool all) {
   int first = -1;
-  for (int i = 0; i < from->count();) {
-    if (all || from->item(i)->isSelected()) {
-      if (first < 0) first = i;
-      to->addItem(from->takeItem(i));
-    } else {
-      ++i;
-    }
+  if (all) {
+    if (from->count() > 0) first = 0;
+    while (from->count() > 0) to->addItem(from->takeItem(0));
+  } else {
+    for (int i = from->count() - 1; i >= 0; --i)
+      if (from->item(i)->isSelected()) {
+        first = i;
+        to->addItem(from->takeItem(i));
+      }
   }
   from->clearSelection();
-  if (first >= 0 && from->count() > 0) from->item(std::min(first, from->count() - 1))->setSelected(true);
+  from->setFocus();
+  if (from->count() > 0) from->item(std::min(std::max(first, 0), from->count() - 1))->setSelected(true);
   updateButtons();
 }
 
