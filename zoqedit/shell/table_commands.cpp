@@ -174,6 +174,7 @@ class TableCommands::Host : public TableRunHost {
     if (run == 0) {
       Compiling->show();
       Compiling->move(Compiling->x(), ProgressTop);
+      return;
     }
     Compiling->Update(-run);
   }
