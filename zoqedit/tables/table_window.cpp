@@ -190,7 +190,8 @@ TableWindow::TableWindow(ParametricTable table, QWidget* parent) : QWidget(paren
   grid_->setShowGrid(true);
   grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid_->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
-  grid_->verticalHeader()->viewport()->installEventFilter(this);
+  runNumbers_ = grid_->verticalHeader()->viewport();
+  runNumbers_->installEventFilter(this);
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   auto* layout = new QVBoxLayout(this);
@@ -202,13 +203,14 @@ TableWindow::TableWindow(ParametricTable table, QWidget* parent) : QWidget(paren
 
 // The grid and its model read the table, which goes before the base class frees its children.
 TableWindow::~TableWindow() {
+  runNumbers_->removeEventFilter(this);
   delete grid_;
   delete model_;
 }
 
 bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
   // The run numbers cannot be selected; a press on them beeps.
-  if (watched == grid_->verticalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
+  if (watched == runNumbers_ && event->type() == QEvent::MouseButtonPress) {
     SoundBeep();
     return true;
   }

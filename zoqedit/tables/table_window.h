@@ -71,6 +71,7 @@ class TableWindow : public QWidget {
   ParametricTable table_;
   QTableView* grid_ = nullptr;
   TableGridModel* model_ = nullptr;
+  QWidget* runNumbers_ = nullptr;  // the viewport of the run numbers
   bool running_ = false;
   bool closeAgreed_ = false;
 };
