@@ -15,7 +15,7 @@
 #include "tables/core/table_run_steps.h"
 #include "tables/table_dialogs.h"
 #include "../../fake_interaction.h"
-#include "fresh_shell.h"
+#include "run_shell_fixture.h"
 #include "../../test_support.h"
 
 #include <QAction>
@@ -39,27 +39,16 @@
 namespace zoqedit {
 namespace {
 
-using testing::FakeInteraction;
+using test_support::kExampleDeck;
 using test_support::readBytes;
 using test_support::writeBytes;
-
-const QString kRunnerFolder = QStringLiteral(ZOQ_BINARY_DIR "/bin");
-const QString kExampleDeck = QStringLiteral(ZOQ_SOURCE_DIR "/examples/daily_window_mean.dck");
-
-void writeScript(const QString& path, const QByteArray& text) {
-  writeBytes(path, text);
-  QFile(path).setPermissions(QFile(path).permissions() | QFileDevice::ExeOwner);
-}
+using test_support::writeScript;
 
 QStringList linesOf(const QString& path) {
   QStringList lines = QString::fromUtf8(readBytes(path)).split(u'\n', Qt::SkipEmptyParts);
   for (QString& line : lines) line = line.trimmed();
   return lines;
 }
-
-struct NoOpener : DocumentOpener {
-  bool openDocument(const QString&) override { return true; }
-};
 
 // A ZOQSED form window as the table run sees it, captioned unlike its file.
 class FakeFormWindow : public ChildWindow, public TableDeckWindow {
@@ -81,40 +70,21 @@ class FakeFormWindow : public ChildWindow, public TableDeckWindow {
   QString programs[4];
 };
 
-class TableCommandsTest : public ::testing::Test {
+class TableCommandsTest : public test_support::RunShellTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid() && program_.isValid());
-    shell_ = test_support::freshShell(program_.path());
-    PathSettings.ZOQMIXFolder = kRunnerFolder;
-    run_ = new SimulationRun(*shell_, opener_);
+    RunShellTest::SetUp();
     // Every progress update is drawn, so that each run's text can be seen.
     Compiling = new TCompiling(shell_.get(), [this] { return tick_ += 1000; });
-    shell_->resize(900, 700);
-    shell_->show();
-    deck_ = at("daily_window_mean.dck");
-    ASSERT_TRUE(QFile::copy(kExampleDeck, deck_));
   }
 
   void TearDown() override {
-    for (ChildWindow* child : files().childWindows())
-      if (auto* editor = qobject_cast<DeckEditorWindow*>(child)) editor->editor()->document()->setModified(false);
     if (TableForm) TableForm->table().Modified = false;
-    shell_.reset();
     GeneralSettings.KeepRunDecks = false;
+    RunShellTest::TearDown();
   }
 
-  QString at(const QString& name) const { return dir_.filePath(name); }
-  FileCommands& files() { return shell_->files(); }
-  QAction* item(const char* name) { return shell_->item(QString::fromLatin1(name)); }
   QMdiSubWindow* frameOf(QWidget* child) { return qobject_cast<QMdiSubWindow*>(child->parentWidget()); }
-
-  DeckEditorWindow* openDeck(const QString& deck) {
-    files().readFile(deck);
-    auto* editor = qobject_cast<DeckEditorWindow*>(ActiveChild.data());
-    EXPECT_NE(editor, nullptr);
-    return editor;
-  }
 
   // New Table from the menu on the active deck window, the constants chosen in the dialog.
   void newTable(const QStringList& names, const QString& runs) {
@@ -157,14 +127,7 @@ class TableCommandsTest : public ::testing::Test {
   }
   QString progressText() const { return Compiling->label1->text() + Compiling->LineL->text(); }
 
-  QTemporaryDir program_;
-  QTemporaryDir dir_;
-  FakeInteraction user_;
-  NoOpener opener_;
-  std::unique_ptr<ZoqShellForm> shell_;
-  SimulationRun* run_ = nullptr;
   std::int64_t tick_ = 0;
-  QString deck_;
 };
 
 TEST_F(TableCommandsTest, NewTableWarnsOfADeckWithoutConstantsAndIgnoresOtherWindows) {
