@@ -271,7 +271,7 @@ TEST_F(TableCommandsTest, ASecondPressStopsTheTableAfterTheRunItEnds) {
 }
 
 // While a table runs, what the loop reads stays: the table and deck windows do not close, New Table,
-// Insert/Delete Runs and opening a table are refused, and Calculate is off.
+// Insert/Delete Runs, opening a table and leaving the program are refused, and Calculate is off.
 TEST_F(TableCommandsTest, ARunningTableKeepsWhatItReads) {
   PathSettings.ZOQMIXFolder = fakeRunnerFolder("1");
   TableWindow& table = stopTable(2);
@@ -293,6 +293,7 @@ TEST_F(TableCommandsTest, ARunningTableKeepsWhatItReads) {
           shell_->mdiArea()->setActiveSubWindow(frameOf(editor));
           item("NewTable1")->trigger();
         },
+        [&] { item("Exit1")->trigger(); },
     };
     for (const auto& attempt : tries) {
       attempt();
@@ -305,7 +306,9 @@ TEST_F(TableCommandsTest, ARunningTableKeepsWhatItReads) {
   EXPECT_FALSE(userCommandDuring);
   EXPECT_EQ(windowsDuring, 2);
   EXPECT_TRUE(user_.modalTitles.isEmpty());
-  EXPECT_EQ(refusals, (std::vector<size_t>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(refusals, (std::vector<size_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_TRUE(shell_->isVisible());
+  EXPECT_FALSE(ShellClosing);
   for (const auto& message : user_.messages) EXPECT_EQ(message.text, TableRunningMessage());
   EXPECT_EQ(TableForm.data(), &table);
   EXPECT_EQ(linesOf(at("fake/log")).size(), 2);  // both runs ran
