@@ -185,6 +185,20 @@ TEST_F(TableCommandsTest, NewTableMakesTheTableWindowNamedAfterTheDeck) {
   }
 }
 
+// Save keeps a table a table file: one saved as another name is saved again beside it as ".TBL".
+TEST_F(TableCommandsTest, SaveWritesATableFile) {
+  stopTable(2);
+  auto* child = qobject_cast<ChildWindow*>(TableForm->parentWidget());
+  ASSERT_NE(child, nullptr);
+  ASSERT_TRUE(child->saveWindowAs(at("copy.txt")));
+  EXPECT_EQ(readBytes(at("copy.txt")).size(), TableFileSize(2, 1));
+  TableForm->table().value(1, 1) = 12;
+  item("Save1")->trigger();
+  EXPECT_EQ(readBytes(at("copy.TBL")).size(), TableFileSize(2, 1));
+  EXPECT_EQ(child->windowTitle(), at("copy.TBL"));
+  EXPECT_FALSE(TableForm->isModified());
+}
+
 // A table over STOP of the example deck runs five decks in turn; each writes its own output of
 // STOP + 1 rows under a header, and the decks go afterwards unless they are to be kept.
 TEST_F(TableCommandsTest, RunTableRunsEveryDeckThroughTheRunner) {
