@@ -364,7 +364,7 @@ class SceneBuilder {
       if (drawn) poly.points.push_back(p);
       if (shape) symbols.at.push_back(p);
     }
-    if (drawn && !poly.points.empty()) scene_.items.push_back(std::move(poly));
+    if (drawn && poly.points.size() > 1) scene_.items.push_back(std::move(poly));
     if (shape && !symbols.at.empty()) scene_.items.push_back(std::move(symbols));
   }
 
