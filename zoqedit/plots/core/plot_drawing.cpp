@@ -242,6 +242,8 @@ class SceneBuilder {
     return total;
   }
 
+  int symbolPenWidth() const { return SetPen(1, 0, S_).width; }
+
   DecForm labelForm(int axis) const {
     const DecForm f = info_.Form[axis];
     return {f.Style == DecStyle::FixedDecimal ? DecStyle::FixedDecimal : DecStyle::FloatDecimal, f.Digits};
@@ -350,7 +352,7 @@ class SceneBuilder {
     const int shape = SymbolShape(l.SymbolNo);
     if (!drawn && shape == 0) return;
     ScenePolyline poly{{}, pen};
-    SceneSymbols symbols{{}, shape, l.ColorNo, RoundPixel(3 * S_), true};
+    SceneSymbols symbols{{}, shape, l.ColorNo, RoundPixel(3 * S_), symbolPenWidth(), true};
     if (drawn) poly.points.reserve(n);
     if (shape) symbols.at.reserve(n);
     QPoint p;
@@ -387,7 +389,7 @@ class SceneBuilder {
       }
       const int x = area_.HMax + RoundPixel((55 * c + 20) * S_);
       if (const int shape = SymbolShape(l.SymbolNo))
-        scene_.items.push_back(SceneSymbols{{QPoint(x, y + six)}, shape, l.ColorNo, RoundPixel(3 * S_), false});
+        scene_.items.push_back(SceneSymbols{{QPoint(x, y + six)}, shape, l.ColorNo, RoundPixel(3 * S_), symbolPenWidth(), false});
       PenSpec pen;
       if (LinePen(l.LineNo, l.ColorNo, S_, pen)) line({x - six, y + six}, {x + six, y + six}, pen);
       text(x + RoundPixel(15 * S_), y, l.Names[1], legendFont_, HAlign::Left, VAlign::Top);

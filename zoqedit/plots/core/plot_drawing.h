@@ -115,6 +115,7 @@ struct SceneSymbols {
   int shape = 0;
   int colorNo = 0;
   int r = 3;
+  int penWidth = 1;
   bool clipped = true;  // to the plot area (the legend's are not)
 };
 struct SceneText {  // at: top left of the text (vertical text: its start, read upwards)

@@ -134,6 +134,7 @@ struct Drawn {
   std::vector<const SceneSymbols*> symbols;
   std::vector<const SceneText*> texts;
 };
+// Pointers into the scene, which must outlive them.
 Drawn itemsOf(const PlotScene& scene) {
   Drawn d;
   for (const SceneItem& item : scene.items) {
@@ -152,7 +153,8 @@ PlotScene draw(const PlotWindowInfoRec& info, long double S = 1) {
 TEST(PlotScene, EveryPointOfALineIsDrawn) {
   PlotWindowInfoRec info = samplePlot(1, 100);
   info.PlotLine[0].SymbolNo = 2;
-  const Drawn d = itemsOf(draw(info));
+  const PlotScene scene = draw(info);
+  const Drawn d = itemsOf(scene);
   ASSERT_EQ(d.polylines.size(), 1u);
   EXPECT_EQ(d.polylines[0]->points.size(), 100u);
   EXPECT_EQ(d.polylines[0]->points.back(), QPoint(400, AxisPixel(info, PlotArea{}, 1, info.PlotLine[0].Y.back())));
@@ -170,14 +172,18 @@ TEST(PlotScene, NoStyleAndNoSymbolDrawNothingButTheLegendName) {
   EXPECT_TRUE(d.polylines.empty());
   EXPECT_TRUE(d.symbols.empty());
   EXPECT_EQ(d.texts.back()->text, "Line1");
-  for (const SceneItem& item : scene.items)
-    if (auto* l = std::get_if<SceneLine>(&item)) EXPECT_LT(l->a.x(), 400 + 10) << "a legend sample was drawn";
+  for (const SceneItem& item : scene.items) {
+    if (auto* l = std::get_if<SceneLine>(&item)) {
+      EXPECT_LT(l->a.x(), 400 + 10) << "a legend sample was drawn";
+    }
+  }
 }
 
 TEST(PlotScene, ValuesOutsideTheAxesAndNansAreHandled) {
   PlotWindowInfoRec info = samplePlot(1, 4);
   info.PlotLine[0].Y = {0.5, 5, std::nan(""), 0.5};
-  const Drawn d = itemsOf(draw(info));
+  const PlotScene scene = draw(info);
+  const Drawn d = itemsOf(scene);
   // The value above the axis stays in the line (the painter clips it); the NaN breaks the line.
   ASSERT_EQ(d.polylines.size(), 1u);
   ASSERT_EQ(d.polylines[0]->points.size(), 2u);
@@ -186,7 +192,8 @@ TEST(PlotScene, ValuesOutsideTheAxesAndNansAreHandled) {
 
 TEST(PlotScene, LegendWrapsAtTheBottomOfThePlotArea) {
   const PlotWindowInfoRec info = samplePlot(12, 2);
-  const Drawn d = itemsOf(draw(info));
+  const PlotScene scene = draw(info);
+  const Drawn d = itemsOf(scene);
   std::vector<QPoint> names;
   for (const SceneText* t : d.texts)
     if (t->text.startsWith("Line") && t->font.bold) names.push_back(t->at);
@@ -200,7 +207,8 @@ TEST(PlotScene, LegendWrapsAtTheBottomOfThePlotArea) {
 TEST(PlotScene, CrowdedLabelsAreSkipped) {
   PlotWindowInfoRec info = axisPlot(0, 0, 100, false, 100);
   info.MajorTicks[1] = 100;
-  const Drawn d = itemsOf(draw(info));
+  const PlotScene scene = draw(info);
+  const Drawn d = itemsOf(scene);
   std::vector<const SceneText*> x, y;
   for (const SceneText* t : d.texts) {
     if (t->font.bold || t->font.vertical) continue;
@@ -219,7 +227,8 @@ TEST(PlotScene, LengthsScaleForPrinting) {
   PlotWindowInfoRec info = samplePlot(1, 3);
   info.PlotLine[0].LineNo = 2;
   info.PlotLine[0].SymbolNo = 1;
-  const Drawn d = itemsOf(draw(info, 4));
+  const PlotScene scene = draw(info, 4);
+  const Drawn d = itemsOf(scene);
   EXPECT_EQ(d.symbols[0]->r, 12);
   EXPECT_EQ(d.polylines[0]->pen.width, 5);  // Trunc(2 S), at most 5
   EXPECT_EQ(SetPen(1, 3, 4).width, 3);
