@@ -74,22 +74,50 @@ std::vector<QPoint> SymbolPoints(int shape, int X, int Y, int r) {
   }
 }
 
-int RoundPixel(long double v) { return static_cast<int>(std::nearbyintl(v)); }
+int RoundPixel(long double v) {
+  // Half to even in the default rounding mode. rintl rounds alike without nearbyintl's saving and
+  // restoring of the floating-point environment on every call, which a redraw of many thousand
+  // points feels; the whole number it gives converts exactly through double.
+  if (!(std::fabs(v) < 2e9L)) return static_cast<int>(std::nearbyintl(v));
+  return static_cast<int>(static_cast<double>(std::rintl(v)));
+}
+
+namespace {
+
+// One axis's mapping from values to pixels, its constants worked out once per drawing; every
+// value goes through the same operations as a single AxisPixel.
+class AxisMap {
+ public:
+  AxisMap(const PlotWindowInfoRec& info, const PlotArea& area, int axis)
+      : log_(info.LogLinear[axis] != 0),
+        min_(log_ ? std::log10(info.MinV[axis]) : info.MinV[axis]),
+        span_((log_ ? std::log10(info.MaxV[axis]) : info.MaxV[axis]) - min_),
+        origin_(axis == 0 ? area.H0 : area.V0),
+        extent_(axis == 0 ? area.HMax - area.H0 : area.VMax - area.V0) {}
+
+  long double fraction(long double V) const { return ((log_ ? std::log10(V) : V) - min_) / span_; }
+
+  int pixelOf(long double f) const {
+    const long double p = origin_ + f * extent_;
+    if (std::isnan(p)) return 0;
+    return RoundPixel(std::clamp<long double>(p, -kPixelLimit, kPixelLimit));
+  }
+
+ private:
+  bool log_;
+  long double min_, span_;
+  int origin_, extent_;
+};
+
+}  // namespace
 
 long double AxisFraction(const PlotWindowInfoRec& info, int axis, long double V) {
-  const long double min = info.MinV[axis], max = info.MaxV[axis];
-  if (info.LogLinear[axis] != 0) {
-    const long double lmin = std::log10(min);
-    return (std::log10(V) - lmin) / (std::log10(max) - lmin);
-  }
-  return (V - min) / (max - min);
+  return AxisMap(info, PlotArea{}, axis).fraction(V);
 }
 
 int AxisPixel(const PlotWindowInfoRec& info, const PlotArea& area, int axis, long double V) {
-  const long double f = AxisFraction(info, axis, V);
-  const long double p = axis == 0 ? area.H0 + f * (area.HMax - area.H0) : area.V0 + f * (area.VMax - area.V0);
-  if (std::isnan(p)) return 0;
-  return RoundPixel(std::clamp<long double>(p, -kPixelLimit, kPixelLimit));
+  const AxisMap map(info, area, axis);
+  return map.pixelOf(map.fraction(V));
 }
 
 std::vector<AxisTick> AxisTicks(const PlotWindowInfoRec& info, int axis) {
@@ -336,11 +364,11 @@ class SceneBuilder {
 
   // The pixel of a point, false when the axis cannot place one of its values (NaN, infinity).
   bool pointPixel(const PlotLineRec& l, std::size_t i, QPoint& p) const {
-    const long double fx = AxisFraction(info_, 0, l.X[i]), fy = AxisFraction(info_, 1, l.Y[i]);
+    const long double fx = xMap_.fraction(l.X[i]), fy = yMap_.fraction(l.Y[i]);
     if (!std::isfinite(static_cast<long double>(l.X[i])) || !std::isfinite(static_cast<long double>(l.Y[i])) ||
         std::isnan(fx) || std::isnan(fy))
       return false;
-    p = {AxisPixel(info_, area_, 0, l.X[i]), AxisPixel(info_, area_, 1, l.Y[i])};
+    p = {xMap_.pixelOf(fx), yMap_.pixelOf(fy)};
     return true;
   }
 
@@ -402,6 +430,7 @@ class SceneBuilder {
   const TextMeasure& measure_;
   const DrawRequest& request_;
   const long double S_;
+  const AxisMap xMap_{info_, area_, 0}, yMap_{info_, area_, 1};
   FontSpec axisFont_, smallFont_, titleFont_, legendFont_;
   PlotScene scene_;
 };
