@@ -7,6 +7,29 @@
 namespace zoqedit {
 namespace {
 
+// The pen of the outline and the white or coloured inside of a symbol shape.
+void useSymbolLooks(QPainter& painter, int shape, int ColorNo, int penWidth) {
+  const QColor colour = PlotQColor(ColorNo);
+  QPen pen(colour);
+  pen.setWidth(penWidth);
+  painter.setPen(pen);
+  painter.setBrush(shape >= 8 && shape <= 14 ? QBrush(colour) : QBrush(Qt::white));
+}
+
+void drawShape(QPainter& painter, int shape, int X, int Y, int r) {
+  if (shape == 1 || shape == 8) {
+    painter.drawEllipse(QRect(X - r, Y - r, 2 * r, 2 * r));
+    return;
+  }
+  const std::vector<QPoint> points = SymbolPoints(shape, X, Y, r);
+  if (shape == 15) {
+    painter.drawLine(points[0], points[1]);
+    painter.drawLine(points[2], points[3]);
+    return;
+  }
+  painter.drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
 QPen qtPen(const PenSpec& pen) {
   QPen p(PlotQColor(pen.colorNo));
   p.setWidth(pen.width);
@@ -47,7 +70,11 @@ class Painter {
   void operator()(const SceneSymbols& s) {
     p_.save();
     if (s.clipped) p_.setClipRect(clip_);
-    for (const QPoint& at : s.at) DrawSymbol(p_, at.x(), at.y(), s.shape, s.colorNo, s.r, s.penWidth);
+    // One symbol's looks serve all its points.
+    if (s.shape > 0) {
+      useSymbolLooks(p_, s.shape, s.colorNo, s.penWidth);
+      for (const QPoint& at : s.at) drawShape(p_, s.shape, at.x(), at.y(), s.r);
+    }
     p_.restore();
   }
   void operator()(const SceneText& t) {
@@ -88,25 +115,12 @@ int QtTextMeasure::width(const FontSpec& font, const QString& text) const {
 
 int QtTextMeasure::height(const FontSpec& font, const QString&) const { return QFontMetrics(PlotFont(font)).height(); }
 
+
 void DrawSymbol(QPainter& painter, int X, int Y, int SymbolNo, int ColorNo, int r, int penWidth) {
   const int shape = SymbolShape(SymbolNo);
   if (shape == 0) return;
-  const QColor colour = PlotQColor(ColorNo);
-  QPen pen(colour);
-  pen.setWidth(penWidth);
-  painter.setPen(pen);
-  painter.setBrush(shape >= 8 && shape <= 14 ? QBrush(colour) : QBrush(Qt::white));
-  if (shape == 1 || shape == 8) {
-    painter.drawEllipse(QRect(X - r, Y - r, 2 * r, 2 * r));
-    return;
-  }
-  const std::vector<QPoint> points = SymbolPoints(shape, X, Y, r);
-  if (shape == 15) {
-    painter.drawLine(points[0], points[1]);
-    painter.drawLine(points[2], points[3]);
-    return;
-  }
-  painter.drawPolygon(points.data(), static_cast<int>(points.size()));
+  useSymbolLooks(painter, shape, ColorNo, penWidth);
+  drawShape(painter, shape, X, Y, r);
 }
 
 void PaintPlotScene(QPainter& painter, const PlotScene& scene) {
