@@ -1,5 +1,8 @@
 #include "common/interaction.h"
 
+#include "common/core/file_names.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -52,7 +55,20 @@ MessageAnswer DesktopInteraction::messageBox(const QString& text, const MessageK
   QMessageBox::StandardButtons buttons;
   for (MessageAnswer a : kind.buttons) buttons |= standardButton(a);
   QMessageBox box(boxIcon(kind.icon), captionOf(kind.icon), text, buttons, QApplication::activeWindow());
-  return answerOf(box.exec());
+  shown_.append(&box);
+  const int answer = box.exec();
+  shown_.removeAll(&box);
+  return answerOf(answer);
+}
+
+void DesktopInteraction::closeMessageBox() {
+  if (shown_.isEmpty() || !shown_.last())
+    return;
+  QMessageBox* box = shown_.last();
+  if (QAbstractButton* escape = box->escapeButton())
+    escape->click();
+  else
+    box->reject();
 }
 
 void DesktopInteraction::beep() { QApplication::beep(); }
@@ -67,10 +83,18 @@ QString DesktopInteraction::saveFileName(QWidget* parent, const FileDialogReques
   QFileDialog dialog(parent, r.title, r.directory, r.filter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(r.defaultSuffix);
-  if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+  // The filter first: choosing it puts its pattern in place of the name's extension, and the name
+  // chosen afterwards is kept as it is.
   if (!r.selectedFilter.isEmpty()) dialog.selectNameFilter(r.selectedFilter);
-  return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                  : QString();
+  if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+  // A pattern typed as the name lists the files it matches, as on Windows; it is never saved to.
+  while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    const QString chosen = dialog.selectedFiles().first();
+    if (!HoldsNamePattern(chosen)) return chosen;
+    dialog.setNameFilter(FileNamePart(chosen));
+    dialog.selectFile(QString());
+  }
+  return QString();
 }
 
 QString DesktopInteraction::existingDirectory(QWidget* parent, const QString& title, const QString& start) {

@@ -4,12 +4,14 @@
 // implementation shows the real dialogs; tests install their own to answer them and count beeps.
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
 #include "common/core/message_kinds.h"
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace zoqedit {
@@ -27,6 +29,9 @@ class UserInteraction {
  public:
   virtual ~UserInteraction() = default;
   virtual MessageAnswer messageBox(const QString& text, const MessageKind& kind) = 0;
+  // Closes the message box being shown, if any, as its escape button would: its question has been
+  // settled by something else (a run that ended by itself).
+  virtual void closeMessageBox() = 0;
   virtual void beep() = 0;
   virtual QString openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
   virtual QString saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
@@ -39,12 +44,16 @@ class UserInteraction {
 class DesktopInteraction : public UserInteraction {
  public:
   MessageAnswer messageBox(const QString& text, const MessageKind& kind) override;
+  void closeMessageBox() override;
   void beep() override;
   QString openFileName(QWidget* parent, const FileDialogRequest& request) override;
   QString saveFileName(QWidget* parent, const FileDialogRequest& request) override;
   QString existingDirectory(QWidget* parent, const QString& title, const QString& start) override;
   std::optional<QColor> chooseColor(QWidget* parent, const QColor& initial, const QList<QColor>& custom) override;
   int runModal(QDialog& dialog) override;
+
+ private:
+  QList<QPointer<QMessageBox>> shown_;  // innermost last
 };
 
 // The interaction in force: the desktop one unless another was installed.

@@ -151,7 +151,15 @@ void SimulationRun::ExecuteCommand1Click() {
 void SimulationRun::stopRun() {
   if (!running_ || !runner_.isWaiting())
     return;
-  if (ShowMessageBox(EndZoqexeQuestion(runningDeck_), 5, true) == MessageAnswer::Yes)
+  // A run that ends by itself while the question is open settles it: the question closes, and
+  // whatever was answered then does nothing.
+  const QMetaObject::Connection settled =
+      connect(&runner_, &ProgramRunner::programEnded, this, [] { Interaction().closeMessageBox(); });
+  const MessageAnswer answer = ShowMessageBox(EndZoqexeQuestion(runningDeck_), 5, true);
+  disconnect(settled);
+  if (!runner_.programRunning())
+    return;
+  if (answer == MessageAnswer::Yes)
     runner_.endProgram();
   else
     runner_.setStopRequested(true);

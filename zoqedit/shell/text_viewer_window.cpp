@@ -42,7 +42,7 @@ bool TextViewerWindow::load(const QString& fileName) {
   }
   setFileName(fileName);
   setWindowTitle(fileName);
-  viewer_->setPlainText(lines.join(u'\n'));
+  viewer_->setPlainText(editorText(lines));
   return true;
 }
 

@@ -21,11 +21,13 @@ class FakeInteraction : public UserInteraction {
 
   MessageAnswer messageBox(const QString& text, const MessageKind& kind) override {
     messages.push_back({text, kind});
+    if (onMessage) onMessage(text);
     if (answers.empty()) return kind.buttons.front();
     const MessageAnswer a = answers.front();
     answers.pop_front();
     return a;
   }
+  void closeMessageBox() override { ++closedBoxes; }
   void beep() override { ++beeps; }
   QString openFileName(QWidget*, const FileDialogRequest& r) override {
     openRequests.push_back(r);
@@ -50,6 +52,8 @@ class FakeInteraction : public UserInteraction {
   std::vector<ShownMessage> messages;
   std::deque<MessageAnswer> answers;
   int beeps = 0;
+  int closedBoxes = 0;
+  std::function<void(const QString&)> onMessage;  // called as a message shows, before it is answered
   std::vector<FileDialogRequest> openRequests, saveRequests;
   QString nextFile;
   std::optional<QColor> nextColor;

@@ -34,6 +34,12 @@ QByteArray joinTextLines(const QStringList& lines) {
   return bytes;
 }
 
+QString editorText(const QStringList& lines) {
+  return lines.join(u'\n').replace(u'\r', QChar(StrayCarriageReturnSymbol));
+}
+
+QString lineFromEditor(QString text) { return text.replace(QChar(StrayCarriageReturnSymbol), u'\r'); }
+
 TextFileResult readTextLines(const QString& path, QStringList& lines) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {false, file.errorString()};

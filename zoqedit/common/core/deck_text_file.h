@@ -13,6 +13,13 @@ QStringList splitTextLines(const QByteArray& bytes);
 // Every line followed by CR LF.
 QByteArray joinTextLines(const QStringList& lines);
 
+// A CR that is not followed by LF ends no line: it stays inside its line, for the editor as for the
+// runner. A text document would take it for a line end, so the editor holds it as the symbol U+240D,
+// which no Windows-1252 byte decodes to, and gives it back as CR when the lines are saved.
+inline constexpr char16_t StrayCarriageReturnSymbol = 0x240D;
+QString editorText(const QStringList& lines);  // the lines joined by LF, stray CRs as the symbol
+QString lineFromEditor(QString text);          // a line of the editor, the symbol as CR again
+
 struct TextFileResult {
   bool ok = false;
   QString error;  // the reason shown to the user when ok is false

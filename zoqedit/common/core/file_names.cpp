@@ -41,6 +41,11 @@ QString FileExtension(const QString& path) {
 
 QString ExtensionKey(const QString& path) { return FileExtension(path).toUpper().left(4); }
 
+bool HoldsNamePattern(const QString& path) {
+  const QString name = FileNamePart(path);
+  return name.contains(u'*') || name.contains(u'?') || name.contains(u'[');
+}
+
 QString JoinPath(const QString& folder, const QString& name) { return folder + '/' + name; }
 
 QString ParentFolderOf(const QString& folder) {

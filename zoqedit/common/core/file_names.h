@@ -16,6 +16,8 @@ QString FolderPart(const QString& path);
 QString FileExtension(const QString& path);
 // The upper-cased extension cut to four characters, the form the window rules compare.
 QString ExtensionKey(const QString& path);
+// True when the file name part holds "*", "?" or "[": a pattern of names, not a name to save to.
+bool HoldsNamePattern(const QString& path);
 
 // folder + "/" + name.
 QString JoinPath(const QString& folder, const QString& name);

@@ -3,6 +3,8 @@
 #include "common/core/file_names.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 
 namespace zoqedit {
 
@@ -48,6 +50,42 @@ QStringList findOutputFiles(const QString& deck) {
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
     if (name.startsWith(prefix, Qt::CaseInsensitive)) found << (folder.isEmpty() ? name : JoinPath(folder, name));
   return found;
+}
+
+namespace {
+
+// One key per file: the real path of a file that is there (links and case resolved), else the
+// cleaned name without regard to case.
+QString sameFileKey(const QString& path) {
+  if (const QString found = FindFileNoCase(path); !found.isEmpty())
+    if (const QString real = QFileInfo(found).canonicalFilePath(); !real.isEmpty()) return real;
+  return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).toLower();
+}
+
+}  // namespace
+
+QList<OutputEntry> outputEntries(const QString& deck, const QStringList& assignedFiles) {
+  QList<OutputEntry> entries;
+  QSet<QString> listed;
+  const auto add = [&](OutputEntry entry) {
+    if (!listed.contains(sameFileKey(entry.path))) {
+      listed.insert(sameFileKey(entry.path));
+      entries.append(std::move(entry));
+    }
+  };
+  for (const QString& path : findOutputFiles(deck)) add({FileNamePart(path), path, false});
+  const QString folder = FolderPart(localPath(deck));
+  for (const QString& assigned : assignedFiles) {
+    QString path = localPath(assigned);
+    if (QFileInfo(path).isRelative() && !folder.isEmpty()) path = JoinPath(folder, path);
+    add({UnquoteFileName(assigned), path, true});
+  }
+  return entries;
+}
+
+QString MissingOutputMessage(const OutputEntry& entry) {
+  return entry.caption +
+         (entry.assigned ? QStringLiteral(" has not been written yet") : QStringLiteral(" no longer exists"));
 }
 
 }  // namespace zoqedit

@@ -3,6 +3,7 @@
 // "\" or "/"; side files are found without regard to case in the deck's folder.
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 namespace zoqedit {
@@ -32,5 +33,17 @@ QString findDiagramFile(const QString& deck);
 // The output files of a deck: every file of its folder whose name matches the first-point base
 // followed by ".O" and anything, without regard to case, in name order. Each is the full path.
 QStringList findOutputFiles(const QString& deck);
+
+// An item of the Output menu: the output files found beside the deck, then the files its ASSIGN
+// statements name (a relative one from the deck's folder). A file found both ways, or named twice,
+// is listed once, the first time: files are compared as files, each found without regard to case.
+struct OutputEntry {
+  QString caption;
+  QString path;
+  bool assigned = false;  // named by the deck, so it may not have been written yet
+};
+QList<OutputEntry> outputEntries(const QString& deck, const QStringList& assignedFiles);
+// What opening an entry whose file is not there says.
+QString MissingOutputMessage(const OutputEntry& entry);
 
 }  // namespace zoqedit

@@ -142,6 +142,7 @@ void ProgramRunner::wait(QProcess* process) {
   if (!stopRequested_ && process->state() != QProcess::NotRunning) {
     QEventLoop loop;
     connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
+    connect(process, &QProcess::finished, this, &ProgramRunner::programEnded);
     connect(this, &ProgramRunner::stopChanged, &loop, [this, &loop] {
       if (stopRequested_)
         loop.quit();
@@ -165,7 +166,7 @@ void ProgramRunner::release(QProcess* process) {
 
 void ProgramRunner::endProgram() {
   QProcess* process = waitedFor_;
-  if (!process)
+  if (!process || process->state() == QProcess::NotRunning)
     return;
   process->terminate();
   // A program that ignores the request to end is killed after a grace time, without blocking the shell.

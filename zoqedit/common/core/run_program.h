@@ -77,11 +77,15 @@ class ProgramRunner : public QObject {
   bool stopRequested() const { return stopRequested_; }
 
   bool isWaiting() const { return waitedFor_ != nullptr; }
+  // True while the program waited for has not ended.
+  bool programRunning() const { return waitedFor_ && waitedFor_->state() != QProcess::NotRunning; }
   // Ends the program being waited for (the user chose to end it); the wait ends with it.
   void endProgram();
 
  signals:
   void stopChanged();
+  // The program waited for has ended by itself or on request.
+  void programEnded();
 
  private:
   bool startProcess(const RunCommand& command, const QString& program);

@@ -32,6 +32,13 @@ TEST(FileNames, PartsOfNamesWithEitherSeparator) {
   }
 }
 
+TEST(FileNames, APatternIsNoNameToSaveTo) {
+  for (const char* pattern : {"buried_pipe.[Dd][Cc][Kk]", "*.DCK", "/runs/deck?.dck", "C:\\runs\\*"})
+    EXPECT_TRUE(HoldsNamePattern(pattern)) << pattern;
+  for (const char* name : {"buried_pipe.dck", "/runs[1]/deck.dck", "C:\\a*b\\NoName1.DCK", ""})
+    EXPECT_FALSE(HoldsNamePattern(name)) << name;
+}
+
 TEST(FileNames, ParentFolder) {
   struct Case {
     const char* folder;

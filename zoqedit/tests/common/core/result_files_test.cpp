@@ -99,5 +99,22 @@ TEST_F(ResultFolder, OutputFilesMatchTheFirstPointBaseAndDotO) {
   EXPECT_EQ(findOutputFiles(at("deck.v2.dck")), QStringList({at("Deck.Out.old"), at("deck.OUT"), at("deck.o1")}));
 }
 
+TEST_F(ResultFolder, AnOutputFileFoundAndAssignedIsListedOnce) {
+  touch(at("DECK.OUT"));
+  touch(at("deck.o2"));
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("x"));
+  const QStringList assigned = {"deck.out", at("x/../deck.o2"), "\"" + at("Deck.Out") + "\"", "later.dat", "LATER.DAT"};
+  const QList<OutputEntry> entries = outputEntries(at("deck.dck"), assigned);
+  QStringList captions;
+  for (const OutputEntry& e : entries) captions << e.caption;
+  EXPECT_EQ(captions, QStringList({"DECK.OUT", "deck.o2", "later.dat"}));
+  ASSERT_EQ(entries.size(), 3);
+  EXPECT_FALSE(entries[0].assigned);
+  EXPECT_TRUE(entries[2].assigned);
+  EXPECT_EQ(entries[2].path, at("later.dat"));
+  EXPECT_EQ(MissingOutputMessage(entries[2]), "later.dat has not been written yet");
+  EXPECT_EQ(MissingOutputMessage(entries[0]), "DECK.OUT no longer exists");
+}
+
 }  // namespace
 }  // namespace zoqedit

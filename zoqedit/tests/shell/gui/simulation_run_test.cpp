@@ -321,6 +321,28 @@ TEST_F(SimulationRunTest, AStopThatLeavesTheRunnerEndsOnlyTheWait) {
   EXPECT_GE(clock.elapsed(), 2000);
 }
 
+TEST_F(SimulationRunTest, AStopQuestionStillOpenWhenTheRunEndsClosesAndItsYesDoesNothing) {
+  PathSettings.ZOQMIXFolder = fakeRunnerFolder("1");
+  openDeck(deck_);
+  QTimer::singleShot(200, [&] {
+    // The user leaves the question standing until the run has ended by itself, then says Yes.
+    user_.onMessage = [&](const QString& text) {
+      if (text != EndZoqexeQuestion(deck_))
+        return;
+      QElapsedTimer standing;
+      standing.start();
+      while (user_.closedBoxes == 0 && standing.elapsed() < 8000)
+        QTest::qWait(20);
+    };
+    user_.answers = {MessageAnswer::Yes};
+    run_->Calculate1Click();
+  });
+  run_->Calculate1Click();
+  EXPECT_EQ(user_.closedBoxes, 1);
+  EXPECT_FALSE(run_->isRunning());
+  EXPECT_EQ(QString::fromUtf8(readBytes(at("fake/arguments"))), deck_ + "\n");  // it ran to its end
+}
+
 TEST_F(SimulationRunTest, ADeckOpenedDuringTheRunKeepsTheWindowsMenuForItself) {
   PathSettings.ZOQMIXFolder = fakeRunnerFolder("0.5");
   writeBytes(at("daily_window_mean.LST"), "an earlier listing\r\n");
