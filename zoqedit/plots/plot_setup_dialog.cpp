@@ -38,25 +38,12 @@ PlotSetupDialog::PlotSetupDialog(QWidget* parent) : QDialog(parent) {
   source->addRow(QStringLiteral("To Row"), ToRowV);
   layout->addLayout(source);
 
-  SpinLine = new StyleChooser(StyleChooser::Kind::Line, QStringLiteral("Line"), this);
-  SpinSymbol = new StyleChooser(StyleChooser::Kind::Symbol, QStringLiteral("Symbol"), this);
-  SpinColor = new StyleChooser(StyleChooser::Kind::Color, QStringLiteral("Color"), this);
-  auto* looks = new QHBoxLayout;
-  for (QWidget* w : std::initializer_list<QWidget*>{SpinLine, SpinSymbol, SpinColor}) looks->addWidget(w);
-  layout->addLayout(looks);
+  layout->addLayout(LineLooksRow(this, SpinLine, SpinSymbol, SpinColor));
 
   SmoothingBox = new QCheckBox(QStringLiteral("Smoothing"), this);
   LegendBox = new QCheckBox(QStringLiteral("LegendBox"), this);
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  OKBtn->setDefault(true);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(SmoothingBox);
-  buttons->addWidget(LegendBox);
-  buttons->addStretch();
-  buttons->addWidget(OKBtn);
-  buttons->addWidget(cancel);
-  layout->addLayout(buttons);
+  QPushButton* cancel = nullptr;
+  layout->addLayout(ButtonRow(this, {SmoothingBox, LegendBox}, OKBtn, cancel));
 
   connect(PlotFileList, &QComboBox::activated, this, &PlotSetupDialog::PlotFileListChange);
   connect(X.list, &QListWidget::itemClicked, this, &PlotSetupDialog::ListBoxXClick);
