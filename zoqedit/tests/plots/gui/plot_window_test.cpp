@@ -136,6 +136,15 @@ TEST_F(PlotWindowTest, DraggingMovesOrResizesThePlotArea) {
   }
 }
 
+TEST_F(PlotWindowTest, DoubleClickOpensTheModifyDialog) {
+  window_.PlotInfo = straightLines({{0.5, 2}});
+  window_.setWindowTitle(QStringLiteral("Plot 1: from a.out"));
+  window_.show();
+  QTest::mouseDClick(&window_, Qt::LeftButton, {}, QPoint(200, 100));
+  EXPECT_EQ(user_.modalTitles, QStringList{"Modify Plot 1: from a.out"});
+  EXPECT_FALSE(window_.dragging());
+}
+
 TEST_F(PlotWindowTest, CloseQuestionNamesThePlotAndEveryAnswerIsKept) {
   window_.PlotInfo = straightLines({{0.5, 2}});
   bool savedUnnamed = false;
