@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,6 +83,12 @@ class DstTest : public ::testing::Test {
   std::vector<std::string> listingLines() {
     zoq::rt::LogicalUnits::instance().flush(zoq::kernel::Kernel::kListingUnit);
     return fileLines(listing);
+  }
+  // The listing's lines after its first `count`.
+  std::vector<std::string> linesAfter(std::size_t count) {
+    std::vector<std::string> lines = listingLines();
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines.size())));
+    return lines;
   }
   bool errorFound() const { return zoq::kernel::Kernel::instance().errorFound(); }
 };
