@@ -74,6 +74,9 @@ struct Array1 {
   }
   V* data() { return v; }
   const V* data() const { return v; }
+  void fill(V value) {
+    for (V& x : v) x = value;
+  }
 };
 
 // A field of N1 x N2 values indexed from 1, the first index varying fastest.
@@ -96,6 +99,9 @@ struct Array2 {
   }
   V* data() { return v; }
   const V* data() const { return v; }
+  void fill(V value) {
+    for (V& x : v) x = value;
+  }
 };
 
 using GlobalField = Array2<float, IDIM, JDIM>;
@@ -205,6 +211,11 @@ struct DstState {
   std::int32_t ITR1, ITR;
   float TELAPS, DTSUB, TPREV;
   std::int32_t GSTEND;
+  // The kernel's time of the previous call of the time step: a repeat of a step is told by it, as
+  // 4-byte seconds stop telling steps apart after a few simulated years. And the local stability
+  // limit of the initialisation, which a lower resistance later may only shorten.
+  double previousKernelTime;
+  float initialDTLMAX;
 
   // Inputs, outputs and energy sums.
   float TDEM, QDEM, QWDEM;
