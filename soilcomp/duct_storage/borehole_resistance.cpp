@@ -40,13 +40,20 @@ float pipeNusselt(float Re, float Pr, float ri, float HBORE) {
   return turbulentNusselt(Re, Pr);
 }
 
+// The resistance of an air gap outside a pipe of outer radius r; without a gap there is none,
+// whatever conductivity the gap was given.
+float airGap(const BoreholeRecord& b, float r) {
+  if (b.DGAP == 0.0f) return 0.0f;
+  return 0.5f * std::log((r + b.DGAP) / r) / (2.0f * PI * b.RLAMA);
+}
+
 void uPipes(float HBORE, BoreholeRecord& b, const Water& w, float Vp, float& rmpipe, float& rapipe) {
   const float ri = b.RPI, ro = b.RPO, rb = b.RBX;
   const float Re = 2.0f * w.rho * Vp / (PI * w.mu * ri);
   const float Nu = pipeNusselt(Re, w.Pr, ri, HBORE);
   b.REREF = Re;
   const float Rp = 1.0f / (PI * w.lambda * Nu) + b.RFOUL / (2.0f * PI * ri) + std::log(ro / ri) / (2.0f * PI * b.RLAMP) +
-                   0.5f * std::log((ro + b.DGAP) / ro) / (2.0f * PI * b.RLAMA);
+                   airGap(b, ro);
 
   const int n = b.NUPIPE;
   const int M = 2 * n;
@@ -120,7 +127,7 @@ void coaxialPipe(float HBORE, BoreholeRecord& b, const Water& w, float& rmpipe, 
   rapipe = 1.0f / (PI * w.lambda * Nu) + b.RFOUL / (2.0f * PI * ri) + std::log(r1 / ri) / (2.0f * PI * b.RLAMP) +
            b.RFOUL / (2.0f * PI * r1) + (1.0f / a - 1.0f) / (PI * w.lambda * Nui);
   rmpipe = (1.0f - a) / (PI * w.lambda * Nuo) + b.RFOUL / (2.0f * PI * r2) + std::log(r3 / r2) / (2.0f * PI * b.RLAMP) +
-           0.5f * std::log((r3 + b.DGAP) / r3) / (2.0f * PI * b.RLAMA);
+           airGap(b, r3);
 }
 
 }  // namespace

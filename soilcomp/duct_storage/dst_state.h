@@ -144,6 +144,11 @@ struct DstState {
   // Run control and files.
   std::int32_t LUPR, LULIST, IECHO, IPRINT, IHLOSS, NSPEC;
   OutputPointIndexes IGSPEC, JGSPEC, ILSPEC;
+  // Switches and intervals (s) of the records DST1 to DST4, and the parameter index Q of IECHO,
+  // from which the output points' indexes follow.
+  Array1<std::int32_t, 4> IP;
+  Array1<float, 4> DT;
+  std::int32_t printParameterIndex;
   // Set when the print-out has a channel (the file "DST.DAT" or the listing); nothing is written
   // to LUPR otherwise.
   std::int32_t printChannelOpen;

@@ -66,9 +66,16 @@ void LOCPRB() {
   s.RBORE = s.RR(2);
   s.RLOC1 = s.RR(s.IMAXR1);
 
-  for (int K = 1; K <= s.NSTL; ++K)
-    s.D1(K) = std::sqrt(0.5f * s.RLOC1 * s.RLOC1 *
-                        (std::log(s.RLOC1 / s.RBORE) - 0.75f + 2.0f * PI * s.RLAMR(K) * s.RMPIPE));
+  for (int K = 1; K <= s.NSTL; ++K) {
+    const float shape = std::log(s.RLOC1 / s.RBORE) - 0.75f + 2.0f * PI * s.RLAMR(K) * s.RMPIPE;
+    // Boreholes too wide for their spacing leave no steady-flux radius: the borehole radius is bad.
+    if (!(shape > 0.0f)) {
+      const zoq_int code = -4, zero = 0, radius = 5;
+      TYPECK(&code, s.callInfo, &zero, &radius, &zero);
+      return;
+    }
+    s.D1(K) = std::sqrt(0.5f * s.RLOC1 * s.RLOC1 * shape);
+  }
 
   s.I1ST = s.IMAX;
   s.I2ST = 2;
