@@ -121,6 +121,26 @@ void LOCDTM() {
   s.initialDTLMAX = s.DTLMAX;
 }
 
+bool chooseGlobalStep(float& DTP) {
+  DstState& s = dstState();
+  float SV = 0.0f;
+  for (int I = s.I1ST; I <= s.I2ST; ++I)
+    for (int J = s.J1ST; J <= s.J2ST; ++J) SV = std::fmax(SV, s.GVOHS(I, J) * s.CIN(I, J));
+  s.DTG = 1.0f / (1.0f / s.DTG + SV);
+  DTP = 0.99f * s.DTG;
+  const float DTLIM = std::fmin(0.99f * s.DTG, s.DTGMAX);
+  s.ITR1 = static_cast<int>(s.TSCALE / DTLIM) + 1;
+  s.ITR = s.ITR1 - 1;
+  s.DTG = s.TSCALE / static_cast<float>(s.ITR1);
+  if (s.IECHO != 0) writeTimeScaleRecord();
+  if (s.ITR1 > MAXTR1) {
+    reportLimit();
+    listRecord(kGlobalStepLimit, {s.ITR1, MAXTR1});
+    return false;
+  }
+  return true;
+}
+
 void STORE(float& TMS, float& CAPOUT, zoq_int* INFO) {
   DstState& s = dstState();
   s.callInfo = INFO;
@@ -137,21 +157,8 @@ void STORE(float& TMS, float& CAPOUT, zoq_int* INFO) {
     if (errorFound()) return;
   }
 
-  float SV = 0.0f;
-  for (int I = s.I1ST; I <= s.I2ST; ++I)
-    for (int J = s.J1ST; J <= s.J2ST; ++J) SV = std::fmax(SV, s.GVOHS(I, J) * s.CIN(I, J));
-  s.DTG = 1.0f / (1.0f / s.DTG + SV);
-  const float DTP = 0.99f * s.DTG;
-  const float DTLIM = std::fmin(0.99f * s.DTG, s.DTGMAX);
-  s.ITR1 = static_cast<int>(s.TSCALE / DTLIM) + 1;
-  s.ITR = s.ITR1 - 1;
-  s.DTG = s.TSCALE / static_cast<float>(s.ITR1);
-  if (s.IECHO != 0) writeTimeScaleRecord();
-  if (s.ITR1 > MAXTR1) {
-    reportLimit();
-    listRecord(kGlobalStepLimit, {s.ITR1, MAXTR1});
-    return;
-  }
+  float DTP = 0.0f;
+  if (!chooseGlobalStep(DTP)) return;
 
   s.GSTEND = 1;
   s.TELAPS = 0.0f;

@@ -16,4 +16,9 @@ void GLODTM();
 float localStepLimit();
 void LOCDTM();
 
+// The global step from the two stability limits: ITR1 global steps of at most 99 % of the limit
+// and DTGMAX make up TSCALE. DTP receives the step of the preheating. ITR1 above MAXTR1 is reported
+// with TYPECK code -2 and its message on the listing unit, and false returned.
+bool chooseGlobalStep(float& DTP);
+
 }  // namespace soilcomp::dst

@@ -188,8 +188,8 @@ int badGeometryOrFluid(const DstState& s, const double* P, int p) {
                      {5, s.RBORE > 0.0f},
                      {9, par(P, 9) < kLayeredStorage || s.RLAMR(1) > 0.0f},
                      {10, par(P, 9) < kLayeredStorage || s.CR(1) > 0.0f},
-                     {p + 1, s.CFLUID > 0.0f},
                      {p + 2, s.RHOF > 0.0f},
+                     {p + 1, s.CFLUID > 0.0f},
                      {p + 5, s.INSMOD == 0 || s.DINS >= 0.0f},
                      {p + 6, s.INSMOD == 0 || s.RLAMIS >= 0.0f},
                      {p + 7, s.SY > 0.0f}});
