@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "duct_storage/devu557.h"
@@ -75,6 +76,8 @@ class StorageRunTest : public ::testing::Test {
   std::filesystem::path savedFolder = std::filesystem::current_path();
   std::unique_ptr<zoq::testkit::Harness> h;
   DstState& s = dstState();
+  // Files that the deck assigns to logical units.
+  std::vector<std::pair<int, std::filesystem::path>> assigned;
 
   void SetUp() override {
     std::filesystem::remove_all(folder);
@@ -95,6 +98,7 @@ class StorageRunTest : public ::testing::Test {
     units.reset();
     units.assign(zoq::kernel::Kernel::kListingUnit, listing);
     units.open(zoq::kernel::Kernel::kListingUnit, zoq::rt::Access::Write, zoq::rt::OpenStatus::Replace);
+    for (const auto& [lu, file] : assigned) h->assign(lu, file);
     h->addInfoUnit(1, 557, DEVU557, deck.list(), in.list());
     return h->initialize();
   }
