@@ -62,6 +62,21 @@ struct StorageDeck {
   }
 };
 
+// 400 boreholes of 100 m in twenty series, with a near far field that leaves the radial mesh room
+// for many radial subregions.
+inline StorageDeck manySubregions(int radial, int vertical) {
+  StorageDeck deck;
+  deck.boreholes = 400;
+  deck.volume = 400000;
+  deck.length = 100;
+  deck.layers = {{7.2, 2200, 200}};
+  deck.series = 20;
+  deck.radial = radial;
+  deck.vertical = vertical;
+  deck.years = 0.05;
+  return deck;
+}
+
 // Inputs of the unit: inlet temperature, mass flow (kg/h), the two surface temperatures, direction.
 struct StorageInputs {
   double inlet = 10, flow = 0, surfaceAbove = 8, surfaceOutside = 8, direction = 1;

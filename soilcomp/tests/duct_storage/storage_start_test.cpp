@@ -288,15 +288,7 @@ TEST_F(StorageStart, TheGlobalHistoryHoldsAtMostFifteenHundredSteps) {
 }
 
 TEST_F(StorageStart, OneHundredAndTwentyLocalSolutionsButNotOneHundredAndTwentyOne) {
-  StorageDeck deck;
-  deck.boreholes = 400;
-  deck.volume = 400000;
-  deck.length = 100;
-  deck.layers = {{7.2, 2200, 200}};
-  deck.series = 20;
-  deck.radial = 10;
-  deck.vertical = 12;
-  deck.years = 0.05;  // a near far field leaves room for eleven radial subregions
+  StorageDeck deck = manySubregions(10, 12);
   ASSERT_TRUE(start(deck));
   EXPECT_EQ(s.NLOC, 120);
   EXPECT_EQ(s.NRLOC, 10);

@@ -87,16 +87,7 @@ TEST_F(StorageSteps, ALowerResistanceFromTheDataFileShortensTheLocalStep) {
 }
 
 TEST_F(StorageSteps, EveryRadialSubregionHasItsOutput) {
-  StorageDeck deck;
-  deck.boreholes = 400;
-  deck.volume = 400000;
-  deck.length = 100;
-  deck.layers = {{7.2, 2200, 200}};
-  deck.series = 20;
-  deck.radial = 14;
-  deck.vertical = 1;
-  deck.years = 0.05;
-  ASSERT_TRUE(start(deck, 8760, 1, injecting()));
+  ASSERT_TRUE(start(manySubregions(14, 1), 8760, 1, injecting()));
   ASSERT_EQ(h->unit(1).declaredOutputs, 23);
   for (int n = 1; n <= 24; ++n) h->step();
   EXPECT_EQ(out(9), s.TUTMED(0));
