@@ -239,12 +239,16 @@ int parameterCount(const double* P, zoq_int* INFO) {
   if (P[30 + S - 1] <= 0.0) badParameter(INFO, 0);
   int N = 3 * static_cast<int>(P[30 + S - 1] + 0.5) + 32 + S;
   // The switches and the number of points lie behind the ground layers: never read past the list.
-  if (N < 2 || N + 11 > kMaxParameters) {
+  if (N < 2 || N > kMaxParameters) {
     badParameter(INFO, 0);
     return N;
   }
   if (static_cast<int>(P[N - 2] + 0.5) != 0 || static_cast<int>(P[N - 1] + 0.5) != 0) {
     N = N + 11;
+    if (N > kMaxParameters) {
+      badParameter(INFO, 0);
+      return N;
+    }
     const double points = P[N - 1];
     if (static_cast<int>(points + 0.5) < 0) badParameter(INFO, 0);
     else if (static_cast<int>(points + 0.5) > 0) N = static_cast<int>(N + 3 * points);

@@ -38,7 +38,8 @@ void startTimeWork(const double* PARAMETERS, double* OUTPUTS, zoq_int* INFO) {
   resetPrintTimes();
   if (s.DDLU > 0 && !firstDataFileValue(s, INFO)) return;
   STORE(s.TMSTOR, s.CAPM, INFO);
-  if (!checkOutputPoints(INFO)) return;
+  // The points are checked against a mesh that the initialisation has built.
+  if (!errorFound() && !checkOutputPoints(INFO)) return;
   OUTPUTS[0] = s.TMSTOR;
   OUTPUTS[1] = 0.0;
   OUTPUTS[2] = s.TMSTOR;

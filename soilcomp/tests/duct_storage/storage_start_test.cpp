@@ -63,6 +63,26 @@ INSTANTIATE_TEST_SUITE_P(DuctStorage, ParameterCount,
                                            CountCase{"TheLongestList", -1, 10, true, 10, 112}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The list holds 112 values at the most: a count of layers or points that points beyond is
+// reported, and nothing past the list is read (the list below is exactly that long).
+TEST(ParameterCountBeyondTheList, IsReportedWithoutReadingPastIt) {
+  struct Case {
+    double layers, echo, points;
+  };
+  for (const Case& c : {Case{30, 0, 0}, Case{24, 1, 0}, Case{-40, 0, 0}, Case{1, 1, -2}}) {
+    std::vector<double> p(kMaxParameters, 0.0);
+    p[10] = 0.03;
+    p[29] = c.layers;
+    const int q = 31 + 3 * static_cast<int>(c.layers);
+    if (q >= 1 && q <= kMaxParameters) p[q - 1] = c.echo;
+    if (q + 12 >= 1 && q + 12 <= kMaxParameters) p[q + 11] = c.points;
+    zoq::kernel::Kernel::instance().reset();
+    zoq_int info[ZOQ_INFO_SIZE] = {1, 557};
+    parameterCount(p.data(), info);
+    EXPECT_TRUE(zoq::kernel::Kernel::instance().errorFound()) << c.layers << " layers";
+  }
+}
+
 TEST(SeriesCounts, AreCutToTheirLimits) {
   struct Case {
     double series, radial;
