@@ -20,12 +20,9 @@ struct Hour {
 
 std::vector<Hour> hours(const fs::path& file) {
   std::vector<Hour> rows;
-  const auto lines = readColumnWords(file);
-  for (std::size_t n = 1; n < lines.size(); ++n) {
-    const auto& w = lines[n];
-    rows.push_back({std::stod(w[0]), std::stod(w[1]), std::stod(w[2]), std::stod(w[3]), std::stod(w[4]),
-                    std::stod(w[5]), std::stod(w[6]), std::stod(w[7]), std::stod(w[8])});
-  }
+  for (auto& r : readColumns(file).rows)
+    rows.push_back({r["TIME"], r["Tout"], r["Flow"], r["Tstore"], r["Qfluid"], r["Qtop"], r["Qside"], r["Qbottom"],
+                    r["Qstored"]});
   return rows;
 }
 
