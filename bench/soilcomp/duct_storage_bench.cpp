@@ -14,6 +14,7 @@
 #include "duct_storage/dst_state.h"
 #include "duct_storage/local_process.h"
 #include "zoqtestkit/harness.h"
+#include "ratios.h"
 
 namespace soilcomp::dst {
 namespace {
@@ -100,3 +101,5 @@ BENCHMARK(BM_BareSweep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace soilcomp::dst
+
+ZOQ_BENCHMARK_COUNTER_RATIO(BM_LocalProcess, BM_BareSweep, "update");
