@@ -1,8 +1,6 @@
 #include "type76.h"
 
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -214,18 +212,6 @@ TEST_F(Type76, EachKindOfCallSetsItsInfoAndOnlyTheEndOfAStepSends) {
   }
 }
 
-// A listener that takes no connection: every send waits in its queue until the time limit.
-int stalledWindow(const std::filesystem::path& folder) {
-  EXPECT_TRUE(zoq::display_window::windowFolder());
-  const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strcpy(address.sun_path, (folder / kTitle).c_str());
-  EXPECT_EQ(bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  EXPECT_EQ(listen(s, 1), 0);
-  return s;
-}
-
 // No display, a display closed after two blocks, a display that stops answering: the run goes on
 // to its end, quietly, within the send's time limit per step.
 TEST_F(Type76, ARunCompletesWhateverTheDisplayDoes) {
@@ -235,7 +221,8 @@ TEST_F(Type76, ARunCompletesWhateverTheDisplayDoes) {
     std::unique_ptr<Display> closing;
     int stalled = -1;
     if (std::string(display) == "closed after two blocks") closing = std::make_unique<Display>(2);
-    if (std::string(display) == "stalled") stalled = stalledWindow(folder_);
+    // A listener that takes no connection: every send waits in its queue until the time limit.
+    if (std::string(display) == "stalled") stalled = zoq::display_window::testing::socketAt(folder_ / kTitle, 1);
     Harness h(0, 8, 1);
     h.addInfoUnit(1, 76, TYPE76, parametersWithCount(2), {1, 2});
     ASSERT_TRUE(h.initialize());

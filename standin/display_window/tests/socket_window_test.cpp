@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::socketAt;
 using testing::WindowFolderTest;
 
 constexpr const char* kTitle = "HiddenScopeDialog42#9";
@@ -31,17 +32,6 @@ constexpr const char* kTitle = "HiddenScopeDialog42#9";
 LRESULT sendBlock(const char* title, std::vector<unsigned char>& block, ULONG_PTR dwData = 1) {
   COPYDATASTRUCT data{dwData, static_cast<DWORD>(block.size()), block.data()};
   return SendMessageA(FindWindowA(nullptr, title), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
-}
-
-// A listening socket made by hand at the title's place, for peers that misbehave.
-int rawListener(const fs::path& socket) {
-  EXPECT_TRUE(windowFolder());
-  const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strcpy(address.sun_path, socket.c_str());
-  EXPECT_EQ(bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  return s;
 }
 
 using FolderTest = WindowFolderTest;
@@ -137,7 +127,7 @@ TEST_F(SendTest, NoWindowOrAWindowThatDiedIsNotReached) {
   EXPECT_EQ(FindWindowA(nullptr, kTitle), nullptr);
   {
     // A receiver that died without removing its socket leaves the file behind.
-    const int s = rawListener(folder_ / kTitle);
+    const int s = socketAt(folder_ / kTitle);
     close(s);
   }
   ASSERT_NE(FindWindowA(nullptr, kTitle), nullptr);
@@ -165,8 +155,7 @@ class StalledPeerTest : public WindowFolderTest, public ::testing::WithParamInte
 // A display window that hangs must not hang the simulation: the send gives up at its time limit.
 TEST_P(StalledPeerTest, TheSendTimesOut) {
   setenv("ZOQ_WINDOW_TIMEOUT_MS", "300", 1);
-  const int s = rawListener(folder_ / kTitle);
-  ASSERT_EQ(listen(s, 4), 0);
+  const int s = socketAt(folder_ / kTitle, 4);
   std::thread peer;
   int accepted = -1;
   if (GetParam().accepts) peer = std::thread([&] { accepted = accept(s, nullptr, nullptr); });
@@ -188,8 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Peers, StalledPeerTest,
 // With SIGPIPE at its default action, a write to a closed peer would end this test process.
 TEST_F(SendTest, APeerThatClosesEarlyRaisesNoSigpipe) {
   signal(SIGPIPE, SIG_DFL);
-  const int s = rawListener(folder_ / kTitle);
-  ASSERT_EQ(listen(s, 4), 0);
+  const int s = socketAt(folder_ / kTitle, 4);
   std::thread peer([&] {
     const int c = accept(s, nullptr, nullptr);
     shutdown(c, SHUT_RDWR);
@@ -203,7 +191,7 @@ TEST_F(SendTest, APeerThatClosesEarlyRaisesNoSigpipe) {
 
 // A listener of another user must not be handed the block (and so nothing of the run).
 TEST_F(SendTest, AReceiverOfAnotherUserIsNotSent) {
-  const int s = rawListener(folder_ / kTitle);
+  const int s = socketAt(folder_ / kTitle);
   int report[2];
   ASSERT_EQ(pipe(report), 0);
   const pid_t child = fork();

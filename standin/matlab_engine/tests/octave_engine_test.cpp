@@ -112,7 +112,9 @@ TEST_F(OctaveEngine, FetchedArraysTellTheirClassAndShape) {
     EXPECT_EQ(mxIsComplex(a) != 0, c.isComplex);
     EXPECT_EQ(mxGetM(a), c.m);
     EXPECT_EQ(mxGetN(a), c.n);
-    if (c.m * c.n > 0) EXPECT_EQ(mxGetPr(a) != nullptr, c.isDouble && !c.isComplex);
+    if (c.m * c.n > 0) {
+      EXPECT_EQ(mxGetPr(a) != nullptr, c.isDouble && !c.isComplex);
+    }
     mxDestroyArray(a);
   }
   mxArray* one = matrix(1, 1, {1});
