@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine_test_support.h"
 #include "zoq_component.h"
 #include "zoqtestkit/harness.h"
 
@@ -18,23 +19,15 @@ namespace fs = std::filesystem;
 using zoq::kernel::Kernel;
 using zoq::testkit::Harness;
 
-// A root folder and a deck folder of the test's own, and HOME there too, so that the engine writes nowhere else.
-class Ridi155 : public ::testing::Test {
+// A root folder and a deck folder in the test's own folder.
+class Ridi155 : public zoq::matlab_engine::testing::PrivateHomeTest {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zoqmc-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    base_ = pattern;
+    PrivateHomeTest::SetUp();
     root_ = base_ / "zoqmix";
     deck_ = base_ / "deck";
     fs::create_directories(root_ / "models");
     fs::create_directories(deck_);
-    setenv("HOME", base_.c_str(), 1);
-    unsetenv("ZOQ_OCTAVE");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(base_, ec);
   }
 
   Harness& harness(double start = 0, double stop = 24, double step = 1) {
@@ -56,7 +49,7 @@ class Ridi155 : public ::testing::Test {
   }
 
   std::optional<Harness> h_;
-  fs::path base_, root_, deck_;
+  fs::path root_, deck_;
 };
 
 bool processRuns(double pid) { return kill(static_cast<pid_t>(pid), 0) == 0; }

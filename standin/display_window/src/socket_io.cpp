@@ -27,42 +27,37 @@ bool waitFor(int socket, short events, Clock::time_point deadline) {
   }
 }
 
-}  // namespace
-
-bool writeAll(int socket, const void* data, std::size_t size, Clock::time_point deadline) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
+// Moves all bytes with `step` (one send or receive), waiting for `event` whenever the socket is not ready.
+template <class Step>
+bool transferAll(int socket, unsigned char* bytes, std::size_t size, short event, Clock::time_point deadline,
+                 Step step) {
   while (size > 0) {
-    const ssize_t n = send(socket, bytes, size, MSG_NOSIGNAL);
+    const ssize_t n = step(bytes, size);
     if (n > 0) {
       bytes += n;
       size -= static_cast<std::size_t>(n);
     } else if (n < 0 && errno == EINTR) {
       continue;
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!waitFor(socket, POLLOUT, deadline)) return false;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool readAll(int socket, void* data, std::size_t size, Clock::time_point deadline) {
-  auto* bytes = static_cast<unsigned char*>(data);
-  while (size > 0) {
-    const ssize_t n = recv(socket, bytes, size, 0);
-    if (n > 0) {
-      bytes += n;
-      size -= static_cast<std::size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (!waitFor(socket, POLLIN, deadline)) return false;
+      if (!waitFor(socket, event, deadline)) return false;
     } else {
       return false;  // the peer closed early, or an error
     }
   }
   return true;
+}
+
+}  // namespace
+
+bool writeAll(int socket, const void* data, std::size_t size, Clock::time_point deadline) {
+  auto* bytes = const_cast<unsigned char*>(static_cast<const unsigned char*>(data));
+  return transferAll(socket, bytes, size, POLLOUT, deadline,
+                     [&](unsigned char* at, std::size_t left) { return send(socket, at, left, MSG_NOSIGNAL); });
+}
+
+bool readAll(int socket, void* data, std::size_t size, Clock::time_point deadline) {
+  return transferAll(socket, static_cast<unsigned char*>(data), size, POLLIN, deadline,
+                     [&](unsigned char* at, std::size_t left) { return recv(socket, at, left, 0); });
 }
 
 int connectTo(const char* path, Clock::time_point deadline) {

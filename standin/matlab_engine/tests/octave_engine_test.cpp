@@ -13,35 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "engine_test_support.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh HOME and TMPDIR per test: the engine must leave both as it found them.
-class OctaveEngine : public ::testing::Test {
+class OctaveEngine : public zoq::matlab_engine::testing::PrivateHomeTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zoqeng-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    base_ = pattern;
-    fs::create_directories(base_ / "home");
-    fs::create_directories(base_ / "tmp");
-    setenv("HOME", (base_ / "home").c_str(), 1);
-    setenv("TMPDIR", (base_ / "tmp").c_str(), 1);
-    unsetenv("ZOQ_OCTAVE");
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(base_, ec);
-  }
-
   Engine* open() {
     Engine* e = engOpen("matlab ");
     EXPECT_NE(e, nullptr) << "octave-cli did not start";
     return e;
   }
-
-  fs::path base_;
 };
 
 mxArray* matrix(std::size_t m, std::size_t n, const std::vector<double>& values) {
