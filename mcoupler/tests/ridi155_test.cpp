@@ -231,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"TooFewOutputsForTheInfo", {0, 1, 3, 0, 0}, "unit.m", "zoqOutputs = [1]; zoqInfo(6) = 1; " + kOk,
                   kM8, {7, 8, 9}},
         ErrorCase{"NoOutputsLeft", {0, 1, 3, 0, 0}, "unit.m", "clear zoqOutputs; " + kOk, "", {-99999, -99999, -99999}},
+        ErrorCase{"OutputsLeftByTheRunBefore", {0, 1, 3, 0, 0}, "unit.m", kOk, "", {7, 8, 9}},
         ErrorCase{"EngineEnded", {0, 1, 3, 0, 0}, "unit.m", "exit(2);", kM8, {7, 8, 9}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -288,8 +289,8 @@ TEST_F(Ridi155, IgnoreEngineCloseOnOneUnitKeepsTheEngineRunning) {
   EXPECT_FALSE(processRuns(pid));
 }
 
-// Without an engine there is nothing to close at the end: the start failure is the only message.
-TEST_F(Ridi155, NoEngineIsReportedOnceAndNotClosed) {
+// Without an engine there is nothing to close at the end: each unit's start failure is the only message.
+TEST_F(Ridi155, NoEngineIsReportedByEachUnitAndNotClosed) {
   setenv("ZOQ_OCTAVE", (base_ / "no-octave").c_str(), 1);
   writeMFile(deck_ / "unit.m", "mFileErrorCode = 0;");
   Harness& h = harness();
@@ -299,6 +300,32 @@ TEST_F(Ridi155, NoEngineIsReportedOnceAndNotClosed) {
   h.lastCall();
   ASSERT_EQ(h.messages().size(), 2u);
   for (const auto& m : h.messages()) EXPECT_EQ(m.text, "Unable to start the Matlab Engine");
+}
+
+// An m-file that ends the engine: its own call, the next change of folder and the close at the end
+// each report it; the run goes on to its last call and no engine is left running.
+TEST_F(Ridi155, AnEngineThatEndsMidRunIsReportedAndTheRunGoesOn) {
+  writeMFile(deck_ / "ender.m",
+             "global runs\nif isempty(runs), runs = 0; end\nruns = runs + 1;\n"
+             "if runs > 1, exit(0); end\nzoqOutputs = getpid(); mFileErrorCode = 0;");
+  writeMFile(root_ / "models" / "other.m", "zoqOutputs = 1; mFileErrorCode = 0;");
+  Harness& h = harness(0, 3, 1);
+  h.addInfoUnit(1, 155, RIDI155, parameters(1, 1), {0}, {"ender.m"});
+  h.addInfoUnit(2, 155, RIDI155, parameters(1, 1), {0}, {"./models/other.m"});
+  ASSERT_TRUE(startRun(h));
+  const double pid = h.output(1, 1);
+  h.run(3);
+  EXPECT_EQ(h.stepsDone(), 3);
+  h.lastCall();
+  const auto& messages = h.messages();
+  ASSERT_GE(messages.size(), 3u);
+  EXPECT_EQ(messages[0].text, "Error(s) in calling the M-File");
+  EXPECT_EQ(messages[0].unit, 1);
+  EXPECT_EQ(messages[1].text, "Error(s) in changing Matlab's current directory to: \"" + (root_ / "models").string() + "\"");
+  EXPECT_EQ(messages[1].unit, 2);
+  EXPECT_EQ(messages.back().text, "Unable to close Matlab Engine");
+  for (int k = 0; k < 500 && processRuns(pid); ++k) usleep(10000);
+  EXPECT_FALSE(processRuns(pid));
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ class RefusedFolderTest : public WindowFolderTest, public ::testing::WithParamIn
 // A folder someone else could write to would let them plant a window that receives the feed.
 TEST_P(RefusedFolderTest, IsNotUsed) {
   GetParam().make(folder_, base_);
+  if (IsSkipped()) return;
   std::string why;
   EXPECT_FALSE(windowFolder(&why));
   EXPECT_FALSE(why.empty());
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedFolder{"OwnedByAnotherUser",
                       [](const fs::path& f, const fs::path&) {
+                        if (geteuid() != 0) GTEST_SKIP() << "only root can give a folder away";
                         fs::create_directory(f);
                         chmod(f.c_str(), 0700);
                         ASSERT_EQ(chown(f.c_str(), 65534, 65534), 0);
@@ -191,6 +193,7 @@ TEST_F(SendTest, APeerThatClosesEarlyRaisesNoSigpipe) {
 
 // A listener of another user must not be handed the block (and so nothing of the run).
 TEST_F(SendTest, AReceiverOfAnotherUserIsNotSent) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can listen as another user";
   const int s = socketAt(folder_ / kTitle);
   int report[2];
   ASSERT_EQ(pipe(report), 0);
@@ -216,6 +219,41 @@ TEST_F(SendTest, AReceiverOfAnotherUserIsNotSent) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the other user's listener received bytes";
   close(s);
+}
+
+// Nor may a sender of another user feed the window: its message never reaches the handler.
+TEST_F(SendTest, ASenderOfAnotherUserIsNotHeard) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can send as another user";
+  WindowReceiver window(kTitle);
+  // Let the other user reach the socket: the folders open for passing (still not for writing), the
+  // socket for connecting.
+  for (const fs::path& p : {base_, folder_}) chmod(p.c_str(), 0711);
+  chmod(window.socketPath().c_str(), 0777);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, window.socketPath().c_str());
+    if (connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) _exit(4);
+    const MessageHeader header{WM_COPYDATA, 16, 0, 1};
+    const unsigned char block[16] = {};
+    if (write(s, &header, sizeof header) != sizeof header || write(s, block, sizeof block) != sizeof block) _exit(5);
+    std::int64_t answer = 0;
+    _exit(read(s, &answer, sizeof answer) > 0 ? 1 : 0);
+  }
+  bool handled = false;
+  EXPECT_FALSE(window.receiveOne(5s, [&](const ReceivedMessage&) {
+    handled = true;
+    return 1;
+  }));
+  EXPECT_FALSE(handled);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the other user's sender was answered";
 }
 
 // The receiver program: one line per block of the feed, other messages answered 0.
