@@ -240,7 +240,9 @@ TEST_F(SendTest, ASenderOfAnotherUserIsNotHeard) {
     if (connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) _exit(4);
     const MessageHeader header{WM_COPYDATA, 16, 0, 1};
     const unsigned char block[16] = {};
-    if (write(s, &header, sizeof header) != sizeof header || write(s, block, sizeof block) != sizeof block) _exit(5);
+    // The receiver may hang up before the block is written: that is no answer either.
+    send(s, &header, sizeof header, MSG_NOSIGNAL);
+    send(s, block, sizeof block, MSG_NOSIGNAL);
     std::int64_t answer = 0;
     _exit(read(s, &answer, sizeof answer) > 0 ? 1 : 0);
   }
