@@ -118,13 +118,9 @@ TEST_F(Ridi155, TwoUnitsExchangeAtEveryCallWithOneEngine) {
 TEST_F(Ridi155, TheVersionQuestionSignsSixteen) {
   Harness& h = harness();
   h.addInfoUnit(1, 155, RIDI155, parameters(1, 1), {0}, {"x.m"});
-  std::array<zoq_int, ZOQ_INFO_SIZE> info;
-  info.fill(7);
-  info[ZOQ_INFO_CALL - 1] = ZOQ_CALL_VERSION;
+  auto info = zoq::testkit::markedInfo(ZOQ_CALL_VERSION);
   EXPECT_EQ(h.callInfo(1, info), 1);
-  std::array<zoq_int, ZOQ_INFO_SIZE> expected;
-  expected.fill(7);
-  expected[ZOQ_INFO_CALL - 1] = ZOQ_CALL_VERSION;
+  auto expected = zoq::testkit::markedInfo(ZOQ_CALL_VERSION);
   expected[ZOQ_INFO_VERSION - 1] = 16;
   EXPECT_EQ(info, expected);
 }

@@ -172,10 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Parameter1, InputCount,
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::array<zoq_int, ZOQ_INFO_SIZE> infoOf(zoq_int call, zoq_int last, zoq_int endOfStep) {
-  std::array<zoq_int, ZOQ_INFO_SIZE> info;
-  info.fill(7);
+  auto info = zoq::testkit::markedInfo(call);
   info[ZOQ_INFO_UNIT - 1] = 2;
-  info[ZOQ_INFO_CALL - 1] = call;
   info[ZOQ_INFO_LAST - 1] = last;
   info[ZOQ_INFO_ENDSTEP - 1] = endOfStep;
   return info;
