@@ -40,6 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"/ctrl.m", "/ctrl.m", "/", "ctrl"},
                       PathCase{"ctrl", "/run/ctrl", "/run", ""}));
 
+// The kernel's texts are 300 characters; a path made of them may be longer and is kept whole.
+TEST(LocateMFileLong, KeepsAPathLongerThanTheKernelsTexts) {
+  const std::string deck = "/" + std::string(295, 'd'), sub = std::string(40, 's');
+  const MFileLocation m = locateMFile(sub + "/ctrl.m", "/sim", deck);
+  EXPECT_EQ(m.file, deck + "/" + sub + "/ctrl.m");
+  EXPECT_EQ(m.folder, deck + "/" + sub);
+  EXPECT_EQ(m.name, "ctrl");
+}
+
 TEST(MFileName, OnlyAnIdentifierIsACommand) {
   for (const char* name : {"ctrl", "c_1", "Model2"}) EXPECT_TRUE(isIdentifier(name)) << name;
   for (const char* name : {"", "1c", "_a", "a-b", "a b", "x);system('ls');y", "a'b"})

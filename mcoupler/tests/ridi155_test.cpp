@@ -222,6 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "The M-File has flagged an error. Returned value for 'mFileErrorCode':    2.000000000000000 . "
                   "The error occurred at " + kAt,
                   {7, 8, 9}},
+        ErrorCase{"CodeThatIsNoNumber",
+                  {0, 1, 3, 0, 0},
+                  "unit.m",
+                  "mFileErrorCode = NaN;",
+                  "The M-File has flagged an error. Returned value for 'mFileErrorCode':                      NaN . "
+                  "The error occurred at " + kAt,
+                  {7, 8, 9}},
         ErrorCase{"CodeThatIsText", {0, 1, 3, 0, 0}, "unit.m", "mFileErrorCode = 'x';", kM8, {7, 8, 9}},
         ErrorCase{"OutputsThatAreText", {0, 1, 3, 0, 0}, "unit.m", "zoqOutputs = 'abc'; " + kOk, kM8, {7, 8, 9}},
         ErrorCase{"TooFewOutputsForTheInfo", {0, 1, 3, 0, 0}, "unit.m", "zoqOutputs = [1]; zoqInfo(6) = 1; " + kOk,
