@@ -74,7 +74,9 @@ std::vector<double> parametersWithCount(double count) { return {count, 0, 0, 0, 
 
 using Type76 = zoq::display_window::testing::WindowFolderTest;
 
-// The send is synchronous: when the end-of-step call returns, the display has the block.
+// The send is synchronous: when the end-of-step call returns, the display has the block. The block
+// is zero at load, so this test sees zeros behind the inputs when it runs first in its process (as
+// CTest runs it).
 TEST_F(Type76, TheBlockLaysOutInputsCountUnitAndTimes) {
   Display display;
   Harness h(2, 10, 0.5);
@@ -149,16 +151,19 @@ TEST_P(InputCount, DecidesTheCountFieldAndTheValuesCopied) {
   // As many inputs as the count asks for, so that the kernel's own check of the counts passes.
   std::vector<double> inputs(static_cast<std::size_t>(std::clamp(c.parameter, 0.0, 2500.0)));
   for (std::size_t k = 0; k < inputs.size(); ++k) inputs[k] = 100.0 + k;
+  // A unit that fills the whole block first, so that what the case leaves unwritten shows.
+  h.addInfoUnit(1, 76, TYPE76, parametersWithCount(2000), std::vector<double>(2000, -1.0));
   h.addInfoUnit(3, 76, TYPE76, parametersWithCount(c.parameter), inputs);
   h.signVersions();
   h.firstCalls();
   EXPECT_EQ(h.messagesContaining("The display window takes at most 2000 inputs").size(), c.fatal ? 1u : 0u);
+  h.endOfStep(1);
   h.endOfStep(3);
   const auto messages = display.messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(at<std::int32_t>(messages[0], 16000), c.countField);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(at<std::int32_t>(messages[1], 16000), c.countField);
   for (int k = 1; k <= 2000; ++k) {
-    ASSERT_EQ(valueAt(messages[0], k), k <= c.copied ? 99.0 + k : 0.0) << "element " << k;
+    ASSERT_EQ(valueAt(messages[1], k), k <= c.copied ? 99.0 + k : -1.0) << "element " << k;
   }
 }
 
