@@ -331,5 +331,24 @@ TEST_F(Ridi155, AnEngineThatEndsMidRunIsReportedAndTheRunGoesOn) {
   EXPECT_FALSE(processRuns(pid));
 }
 
+// With one unit there is no change of folder: after the call that ended the engine, every exchange
+// fails at its puts.
+TEST_F(Ridi155, AfterTheEngineEndedEachExchangeReportsItsPuts) {
+  writeMFile(deck_ / "ender.m",
+             "global runs\nif isempty(runs), runs = 0; end\nruns = runs + 1;\n"
+             "if runs > 1, exit(0); end\nzoqOutputs = 5; mFileErrorCode = 0;");
+  Harness& h = harness(0, 2, 1);
+  h.addInfoUnit(1, 155, RIDI155, parameters(1, 1), {0}, {"ender.m"});
+  ASSERT_TRUE(startRun(h));
+  h.run(2);
+  h.lastCall();
+  std::vector<std::string> texts;
+  for (const auto& m : h.messages()) texts.push_back(m.text);
+  const std::string puts = "Error(s) in passing the variables to Matlab";
+  EXPECT_EQ(texts, (std::vector<std::string>{"Error(s) in calling the M-File", puts, puts, puts,
+                                             "Unable to close Matlab Engine"}));
+  EXPECT_EQ(h.output(1, 1), 5.0);
+}
+
 }  // namespace
 }  // namespace mcoupler
