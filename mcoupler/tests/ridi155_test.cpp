@@ -305,12 +305,16 @@ TEST_F(Ridi155, NoEngineIsReportedByEachUnitAndNotClosed) {
   for (const auto& m : h.messages()) EXPECT_EQ(m.text, "Unable to start the Matlab Engine");
 }
 
+// An m-file whose first run succeeds with `output` and whose second run ends the engine.
+std::string endsTheEngineFromItsSecondRun(const std::string& output) {
+  return "global runs\nif isempty(runs), runs = 0; end\nruns = runs + 1;\n"
+         "if runs > 1, exit(0); end\nzoqOutputs = " + output + "; mFileErrorCode = 0;";
+}
+
 // An m-file that ends the engine: its own call, the next change of folder and the close at the end
 // each report it; the run goes on to its last call and no engine is left running.
 TEST_F(Ridi155, AnEngineThatEndsMidRunIsReportedAndTheRunGoesOn) {
-  writeMFile(deck_ / "ender.m",
-             "global runs\nif isempty(runs), runs = 0; end\nruns = runs + 1;\n"
-             "if runs > 1, exit(0); end\nzoqOutputs = getpid(); mFileErrorCode = 0;");
+  writeMFile(deck_ / "ender.m", endsTheEngineFromItsSecondRun("getpid()"));
   writeMFile(root_ / "models" / "other.m", "zoqOutputs = 1; mFileErrorCode = 0;");
   Harness& h = harness(0, 3, 1);
   h.addInfoUnit(1, 155, RIDI155, parameters(1, 1), {0}, {"ender.m"});
@@ -334,9 +338,7 @@ TEST_F(Ridi155, AnEngineThatEndsMidRunIsReportedAndTheRunGoesOn) {
 // With one unit there is no change of folder: after the call that ended the engine, every exchange
 // fails at its puts.
 TEST_F(Ridi155, AfterTheEngineEndedEachExchangeReportsItsPuts) {
-  writeMFile(deck_ / "ender.m",
-             "global runs\nif isempty(runs), runs = 0; end\nruns = runs + 1;\n"
-             "if runs > 1, exit(0); end\nzoqOutputs = 5; mFileErrorCode = 0;");
+  writeMFile(deck_ / "ender.m", endsTheEngineFromItsSecondRun("5"));
   Harness& h = harness(0, 2, 1);
   h.addInfoUnit(1, 155, RIDI155, parameters(1, 1), {0}, {"ender.m"});
   ASSERT_TRUE(startRun(h));
