@@ -31,8 +31,8 @@ struct ExchangeUnit {
   std::string command;  // MNAME
 };
 
-// Reports its own failures (M7 to M11, and M8 for an array fetched that cannot be read); the outputs
-// change only when the m-file succeeded.
+// Reports its own failures (the puts, the call, an array fetched that cannot be read, the error
+// code); the outputs change only when the m-file succeeded.
 void exchange(Engine* engine, EngineArrays& arrays, const ExchangeUnit& unit, double time, const double* inputs,
               double* outputs, const double (&infoCopy)[15], const zoq_int* info);
 

@@ -61,10 +61,28 @@ bool sendAll(int socket, const std::vector<unsigned char>& bytes) {
   return true;
 }
 
-bool readAll(int fd, void* data, std::size_t size) {
+// True once the engine process has ended; it is then reaped.
+bool engineEnded(Engine* e) {
+  if (e->pid <= 0) return true;
+  if (waitpid(e->pid, nullptr, WNOHANG) != e->pid) return false;
+  e->pid = -1;
+  return true;
+}
+
+// Reads an answer of the engine. The end of the reply pipe does not tell that the engine has gone
+// when a process the m-file started keeps the pipe open, so the wait also watches the engine itself.
+bool readAnswer(Engine* e, void* data, std::size_t size) {
   auto* bytes = static_cast<unsigned char*>(data);
   while (size > 0) {
-    const ssize_t n = read(fd, bytes, size);
+    pollfd p{e->answers, POLLIN, 0};
+    const int ready = poll(&p, 1, 100);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return false;
+    if (ready == 0) {
+      if (engineEnded(e)) return false;
+      continue;
+    }
+    const ssize_t n = read(e->answers, bytes, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     bytes += n;
@@ -89,7 +107,7 @@ std::vector<unsigned char> request(Request op, const std::string& text) {
 // Sends a request and reads the first byte of its answer; a failure means the engine has gone.
 bool exchange(Engine* e, const std::vector<unsigned char>& bytes, unsigned char& answer) {
   if (!e || e->gone) return false;
-  if (sendAll(e->requests, bytes) && readAll(e->answers, &answer, 1)) return true;
+  if (sendAll(e->requests, bytes) && readAnswer(e, &answer, 1)) return true;
   e->gone = true;
   return false;
 }
@@ -122,10 +140,7 @@ void freeEngine(Engine* e) {
 bool serverReady(Engine* e) {
   const auto deadline = Clock::now() + kStartLimit;
   while (Clock::now() < deadline) {
-    if (waitpid(e->pid, nullptr, WNOHANG) == e->pid) {
-      e->pid = -1;
-      return false;
-    }
+    if (engineEnded(e)) return false;
     pollfd p{e->answers, POLLIN, 0};
     if (poll(&p, 1, 100) <= 0 || !(p.revents & POLLIN)) continue;
     unsigned char ready = 0;
@@ -223,7 +238,7 @@ mxArray* engGetVariable(Engine* e, const char* name) {
   unsigned char kind = kMissing;
   if (!name || !exchange(e, request(kGet, name), kind) || kind == kMissing) return nullptr;
   std::uint32_t dims[2] = {0, 0};
-  if (!readAll(e->answers, dims, sizeof dims)) {
+  if (!readAnswer(e, dims, sizeof dims)) {
     e->gone = true;
     return nullptr;
   }
@@ -232,7 +247,7 @@ mxArray* engGetVariable(Engine* e, const char* name) {
   if (kind == kRealDoubles) {
     array->kind = zoq_mx_array::Kind::RealDoubles;
     array->values.resize(array->m * array->n);
-    if (!readAll(e->answers, array->values.data(), array->values.size() * sizeof(double))) {
+    if (!readAnswer(e, array->values.data(), array->values.size() * sizeof(double))) {
       e->gone = true;
       delete array;
       return nullptr;

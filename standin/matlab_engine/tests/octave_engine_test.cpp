@@ -5,10 +5,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -124,14 +126,26 @@ TEST_F(OctaveEngine, AFailingStatementIsTakenAndItsErrorKept) {
   EXPECT_NE(err.find("some output of the m-file"), std::string::npos) << err;
 }
 
-class EngineThatGoes : public OctaveEngine, public ::testing::WithParamInterface<const char*> {};
+struct Ending {
+  const char* name;
+  const char* statement;  // PIDFILE stands for a file that receives the pid of a process left behind
+};
 
-// An m-file that ends the engine: that call and every later one fail; this process carries on.
+void PrintTo(const Ending& c, std::ostream* out) { *out << c.name; }
+
+class EngineThatGoes : public OctaveEngine, public ::testing::WithParamInterface<Ending> {};
+
+// An m-file that ends the engine: that call and every later one fail, at once; this process carries on.
 TEST_P(EngineThatGoes, FailsEveryLaterCall) {
   signal(SIGPIPE, SIG_DFL);
+  const fs::path pidFile = base_ / "left.pid";
+  std::string statement = GetParam().statement;
+  if (const auto at = statement.find("PIDFILE"); at != std::string::npos) statement.replace(at, 7, pidFile.string());
   Engine* e = open();
   ASSERT_TRUE(e);
-  EXPECT_NE(engEvalString(e, GetParam()), 0);
+  const auto begin = std::chrono::steady_clock::now();
+  EXPECT_NE(engEvalString(e, statement.c_str()), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
   EXPECT_NE(engEvalString(e, "x = 1;"), 0);
   mxArray* one = matrix(1, 1, {1});
   EXPECT_NE(engPutVariable(e, "x", one), 0);
@@ -139,10 +153,16 @@ TEST_P(EngineThatGoes, FailsEveryLaterCall) {
   EXPECT_EQ(engGetVariable(e, "x"), nullptr);
   EXPECT_NE(zoqEnginePing(e), 0);
   EXPECT_EQ(engClose(e), 1);
+  if (pid_t left = 0; std::ifstream(pidFile) >> left) kill(left, SIGKILL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, EngineThatGoes, ::testing::Values("exit(3)", "kill(getpid(), 9)"),
-                         [](const auto& info) { return info.index == 0 ? std::string("Exit") : std::string("Crash"); });
+// The process left behind holds the engine's pipes open long after the engine has gone.
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EngineThatGoes,
+    ::testing::Values(Ending{"Exit", "exit(3)"}, Ending{"Crash", "kill(getpid(), 9)"},
+                      Ending{"ExitLeavingAProcess",
+                             "system('sleep 60 </dev/null >/dev/null 2>&1 & echo $! > PIDFILE'); exit(0)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OctaveEngine, ASecondEngineStartsAfreshAndNothingIsLeftBehind) {
   for (int run = 0; run < 2; ++run) {
