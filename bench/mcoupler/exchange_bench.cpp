@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "matlab_engine/engine.h"
+#include "ratios.h"
 #include "ridi155.h"
 #include "zoqtestkit/harness.h"
 
@@ -40,5 +41,7 @@ void BM_BareRoundTrip(benchmark::State& state) {
   engClose(engine);
 }
 BENCHMARK(BM_BareRoundTrip)->Unit(benchmark::kMicrosecond);
+
+ZOQ_BENCHMARK_RATIO(BM_OneExchange, BM_BareRoundTrip);
 
 }  // namespace
