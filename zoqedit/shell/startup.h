@@ -12,6 +12,7 @@ namespace zoqedit {
 class ZoqShellForm;
 class SetupDialog;
 class AboutBox;
+class PlotSetupDialog;
 
 // The project index dialog of markup-run mode, provided by the ZOQSED forms; while no one
 // provides it, the open dialog stands in for it.
@@ -24,6 +25,7 @@ inline std::function<void(ZoqShellForm& shell)> InstallAreaWindows;
 struct StartedProgram {
   std::unique_ptr<ZoqShellForm> shell;  // owns the dialogs as its children
   SetupDialog* setup = nullptr;
+  PlotSetupDialog* plotSetup = nullptr;
   AboutBox* about = nullptr;
   ~StartedProgram();
 };

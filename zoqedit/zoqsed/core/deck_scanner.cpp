@@ -1,142 +1,162 @@
 #include "zoqsed/core/deck_scanner.h"
 
+#include <limits>
+
 #include "common/core/deck_text_file.h"
 #include "common/core/number_parse.h"
+#include "common/core/result_files.h"
 #include "common/core/settings.h"
 
 namespace zoqedit {
 
 namespace {
 
-const QString kBanner = QStringLiteral("*|*     ***** UNIT");
+constexpr int DescriptionLength = 60;
+constexpr int DescriptionRestLength = 255;
 
-QStringList wordsOf(const QString& text) { return text.split(u' ', Qt::SkipEmptyParts); }
+// Only the blank separates words; word n of a text with fewer words is empty.
+QString word(const QString& text, int n) {
+  const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+  return n >= 1 && n <= words.size() ? words[n - 1] : QString();
+}
 
-int numberInWord(const QString& text, int n) {
-  const QStringList words = wordsOf(text);
-  return n <= words.size() ? words[n - 1].toInt() : 0;
+// The count of a CONSTANTS statement: the word's leading whole number, 0 when it has none, so a
+// damaged count never stops the scan.
+int leadingWholeNumber(const QString& text) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  long long value = 0;
+  for (; i < text.size() && text[i].isDigit(); ++i)
+    value = std::min<long long>(value * 10 + text[i].digitValue(), std::numeric_limits<int>::max());
+  return static_cast<int>(negative ? -value : value);
+}
+
+QString withoutLeadingBlanks(const QString& text) {
+  qsizetype first = 0;
+  while (first < text.size() && text[first] == u' ') ++first;
+  return text.mid(first);
 }
 
 bool isDescriptionLine(const QString& line) {
   if (!line.startsWith(QLatin1String("*|"))) return false;
-  if (line.size() == 2) return true;
-  return !QStringLiteral("*<[{(]})").contains(line[2]);
+  return line.size() == 2 || !QStringLiteral("*<[{(]})").contains(line[2]);
 }
 
-QString withoutLeadingBlanks(const QString& s) {
-  qsizetype i = 0;
-  while (i < s.size() && s[i] == u' ') ++i;
-  return s.mid(i);
-}
+// A deck read line by line as a text file is: the current line, and whether another follows.
+class LineReader {
+ public:
+  explicit LineReader(const QStringList& lines) : lines_(lines) {
+    current = lines_.isEmpty() ? QString() : lines_.first();
+  }
+  bool atEnd() const { return pos_ + 1 >= lines_.size(); }
+  void next() {
+    if (!atEnd()) current = lines_[++pos_];
+  }
+  QString current;
 
-// One pass over the lines; "at" is the line read last, the file's end is past the last line.
+ private:
+  const QStringList& lines_;
+  qsizetype pos_ = 0;
+};
+
 class Scan {
  public:
-  Scan(const QStringList& lines, int unitSystem) : lines_(lines), unitSystem_(unitSystem) {}
+  Scan(const QStringList& lines, int unitSystem) : reader_(lines), unitSystem_(unitSystem) {}
 
   std::optional<std::vector<TEqEntry>> run() {
-    if (lines_.isEmpty()) return std::nullopt;
-    current_ = lines_[0];
-    at_ = 0;
-    // The last line of the file is never looked at, as the loop tests for the end before it.
-    while (!atEnd()) {
-      TrimBlanks(current_);
-      if (current_.contains(kBanner)) bannerLabel();
-      if (current_.left(3).toUpper() == QLatin1String("CON")) {
-        if (!list_) list_.emplace();
-        constantsBlock();
-        continue;
+    std::optional<std::vector<TEqEntry>> list;
+    while (!reader_.atEnd()) {
+      QString line = reader_.current;
+      TrimBlanks(line);
+      if (line.contains(QLatin1String("*|*     ***** UNIT"))) readBanner(line);
+      if (line.left(3).toUpper() == QLatin1String("CON")) {
+        if (!list) list.emplace();
+        reader_.current = line;
+        readBlock(*list);
+      } else {
+        reader_.next();
       }
-      next();
     }
-    return list_;
+    return list;
   }
 
  private:
-  bool atEnd() const { return at_ + 1 >= lines_.size(); }
-  void next() { current_ = lines_[++at_]; }
-
-  void bannerLabel() {
-    const QString from15 = current_.mid(14);
-    const QStringList w = wordsOf(from15);
-    auto word = [&w](int n) { return n <= w.size() ? w[n - 1] : QString(); };
-    label_ = QStringLiteral("UNIT ") + word(2) + u' ' + word(5);
-    if (w.size() >= 6) {
-      if (!word(6).startsWith(u'*')) label_ += u' ' + word(6);
-    } else {
-      label_ += u' ' + from15;
-    }
+  void readBanner(const QString& line) {
+    const QString banner = line.mid(14);
+    label_ = QStringLiteral("UNIT ") + word(banner, 2) + u' ' + word(banner, 5);
+    const QString sixth = word(banner, 6);
+    if (sixth.isEmpty())
+      label_ += u' ' + banner;
+    else if (!sixth.startsWith(u'*'))
+      label_ += u' ' + sixth;
   }
 
-  // The next line of the block: comment and markup lines are passed over, a description line stops.
-  void blockLine() {
+  // Skips comment and markup lines; false when the deck ended before another line was read.
+  bool nextBlockLine() {
     description_ = false;
     do {
-      if (atEnd()) return;
-      next();
-      if (isDescriptionLine(current_)) {
+      if (reader_.atEnd()) return false;
+      reader_.next();
+      if (isDescriptionLine(reader_.current)) {
         description_ = true;
-        return;
+        return true;
       }
-    } while (current_.startsWith(u'*'));
+    } while (reader_.current.startsWith(u'*'));
+    return true;
   }
 
-  void append(const QString& name, const QString& unit, const QString& comment, int dup) {
-    list_->push_back({withoutLeadingBlanks(name).toUpper(), withoutLeadingBlanks(unit),
-                      withoutLeadingBlanks(comment).left(60), dup});
-  }
-
-  void constantsBlock() {
-    const int count = numberInWord(current_, 2);
-    blockLine();
-    for (int k = 0; k < count; ++k) {
-      const qsizetype eq = current_.indexOf(u'=');
-      QString name = eq < 0 ? QString() : current_.left(eq);
-      int dup = 0;
-      // Names are compared as the deck writes them, so a lower-case name never meets a stored one.
-      for (const TEqEntry& e : *list_)
-        if (e.Name == name) {
-          dup = e.DupIndex + 1;
-          name += QString::number(dup);
+  void readBlock(std::vector<TEqEntry>& list) {
+    const int count = leadingWholeNumber(word(reader_.current, 2));
+    nextBlockLine();  // the statement is never the deck's last line here
+    for (int i = 0; i < count; ++i) {
+      const qsizetype equals = reader_.current.indexOf(u'=');
+      QString name = equals < 0 ? QString() : reader_.current.left(equals);
+      int dupIndex = 0;
+      for (const TEqEntry& entry : list)
+        if (entry.Name == name) {
+          dupIndex = entry.DupIndex + 1;
+          name += QString::number(dupIndex);
           break;
         }
-      blockLine();
+      bool more = nextBlockLine();
       if (description_) {
-        const QString rest = current_.mid(2, 255);
-        QString description = rest;
-        const qsizetype bar = rest.indexOf(u'|');
-        if (bar >= 0) {
-          description = rest.left(bar);
-          const QString after = rest.mid(bar + 1);
-          const qsizetype bar2 = after.indexOf(u'|');
-          if (bar2 >= 0) {
-            const QString primary = after.left(bar2);
-            QString secondary = after.mid(bar2 + 1);
-            if (const qsizetype bar3 = secondary.indexOf(u'|'); bar3 >= 0) secondary.truncate(bar3);
-            // The tables show the unit the other way round from the form.
-            label_ = u'[' + (unitSystem_ == 2 ? primary : secondary) + u']';
-          } else {
-            label_.clear();
-          }
-        } else {
-          label_.clear();
-        }
-        TrimBlanks(description);
-        append(name, label_, description, dup);
-        blockLine();
+        list.push_back(entry(name, describe(reader_.current.mid(2, DescriptionRestLength)), dupIndex));
+        more = nextBlockLine();
       } else {
-        append(name, label_, QStringLiteral("No description available"), dup);
+        list.push_back(entry(name, QString::fromLatin1(NoDescriptionText), dupIndex));
       }
+      // A count past the deck's end would make entries of the last line without end.
+      if (!more) break;
     }
   }
 
-  const QStringList& lines_;
-  const int unitSystem_;
-  QString current_;
-  qsizetype at_ = 0;
-  bool description_ = false;
+  // The description of a description line's text; sets the label to its unit.
+  QString describe(const QString& rest) {
+    QString description = rest;
+    label_.clear();
+    if (const qsizetype bar = rest.indexOf(u'|'); bar >= 0) {
+      description = rest.left(bar);
+      const QString units = rest.mid(bar + 1);
+      if (const qsizetype second = units.indexOf(u'|'); second >= 0) {
+        const QString primary = units.left(second);
+        const QString secondary = units.mid(second + 1).section(u'|', 0, 0);
+        label_ = u'[' + (unitSystem_ == 2 ? primary : secondary) + u']';
+      }
+    }
+    TrimBlanks(description);
+    return description;
+  }
+
+  TEqEntry entry(const QString& name, const QString& comment, int dupIndex) const {
+    return {withoutLeadingBlanks(name).toUpper(), withoutLeadingBlanks(label_),
+            withoutLeadingBlanks(comment).left(DescriptionLength), dupIndex};
+  }
+
+  LineReader reader_;
+  int unitSystem_;
   QString label_ = QStringLiteral(" ");
-  std::optional<std::vector<TEqEntry>> list_;
+  bool description_ = false;
 };
 
 }  // namespace
@@ -148,18 +168,18 @@ std::optional<std::vector<TEqEntry>> ScanDeckUnits(const QStringList& lines, int
 void ReadDeckUnits(const QString& DeckName) {
   DeckUnitList.reset();
   QStringList lines;
-  if (!readTextLines(DeckName, lines).ok) return;
+  if (!readTextLines(readablePath(DeckName), lines).ok) return;
   DeckUnitList = ScanDeckUnits(lines, GeneralSettings.UnitSystem);
 }
 
-void FillTemplate(const QString& Template, const std::array<int, 10>& Values, QString& Result) {
+QString FillTemplate(const QString& Template, const std::array<int, 10>& Values) {
   QString text = Template;
-  size_t count = 0;
-  for (qsizetype at = text.indexOf(QLatin1String("%d")); at >= 0 && count < Values.size();
-       at = text.indexOf(QLatin1String("%d"))) {
-    text.replace(at, 2, QString::number(Values[count++]));
+  for (int count = 0; count < int(Values.size()); ++count) {
+    const qsizetype at = text.indexOf(QLatin1String("%d"));
+    if (at < 0) break;
+    text.replace(at, 2, QString::number(Values[count]));
   }
-  Result = text;
+  return text;
 }
 
 }  // namespace zoqedit

@@ -1,97 +1,109 @@
-// The deck scanner's constants with their descriptions and units, and the message templates.
+// The deck scanner's constants, their descriptions and units, and FillTemplate.
 #include "zoqsed/core/deck_scanner.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include "../../test_support.h"
-#include "../zoqsed_fixtures.h"
 #include "common/core/settings.h"
+#include "../../test_support.h"
 
 namespace zoqedit {
-
-void PrintTo(const TEqEntry& e, std::ostream* out) {
-  *out << "{\"" << e.Name.toStdString() << "\", \"" << e.UnitText.toStdString() << "\", \""
-       << e.Comment.toStdString() << "\", " << e.DupIndex << "}";
-}
-
 namespace {
 
-using Entries = std::vector<TEqEntry>;
+struct Expected {
+  const char* name;
+  const char* unit;
+  const char* comment;
+  int dup;
+};
 
-TEST(DeckScanner, ConstantsTakeTheirDescriptionLinesAndTheUnitsLabel) {
+void expectEntries(const std::optional<std::vector<TEqEntry>>& list, const std::vector<Expected>& expected) {
+  ASSERT_TRUE(list.has_value());
+  ASSERT_EQ(list->size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ((*list)[i].Name, QString::fromLatin1(expected[i].name));
+    EXPECT_EQ((*list)[i].UnitText, QString::fromLatin1(expected[i].unit));
+    EXPECT_EQ((*list)[i].GetComment(), QString::fromLatin1(expected[i].comment));
+    EXPECT_EQ((*list)[i].DupIndex, expected[i].dup);
+  }
+}
+
+const QStringList kDescribed = {
+    "CONSTANTS 2", "A = 1", "*| Length of pipe|m|ft|", "B = 2", "END"};
+
+TEST(ReadDeckUnits, DescriptionAndUnitInBothUnitSystems) {
+  expectEntries(ScanDeckUnits(kDescribed, 1),
+                {{"A ", "[ft]", "Length of pipe", 0}, {"B ", "[ft]", NoDescriptionText, 0}});
+  expectEntries(ScanDeckUnits(kDescribed, 2),
+                {{"A ", "[m]", "Length of pipe", 0}, {"B ", "[m]", NoDescriptionText, 0}});
+}
+
+TEST(ReadDeckUnits, ListAbsentEmptyOrCut) {
+  EXPECT_FALSE(ScanDeckUnits({"VERSION 17", "UNIT 1 TYPE 9", "END"}, 1).has_value());
+  expectEntries(ScanDeckUnits({"CONSTANTS 0", "END"}, 1), {});
+  // A statement on the very last line is never examined.
+  EXPECT_FALSE(ScanDeckUnits({"VERSION 17", "CONSTANTS 1"}, 1).has_value());
+  EXPECT_FALSE(ScanDeckUnits({}, 1).has_value());
+}
+
+TEST(ReadDeckUnits, RepeatedNamesAreNumberedFromTheFirst) {
+  expectEntries(ScanDeckUnits({"CONSTANTS 1", "X = 1", "CONSTANTS 2", "X = 2", "X = 3", "END"}, 1),
+                {{"X ", "", NoDescriptionText, 0}, {"X 1", "", NoDescriptionText, 1}, {"X 1", "", NoDescriptionText, 1}});
+}
+
+TEST(ReadDeckUnits, CommentsSkippedBannerLabelAndLongDescription) {
+  const QString longText(70, u'd');
   const QStringList deck = {
-      "VERSION 16",
       "*|*     ***** UNIT 5 TYPE 952 Buried Pipe *****",
-      "CONSTANTS 3",
-      "A = 1",
-      "*|Length of pipe|m|ft|0|1|0|100|0",
-      "* a comment between",
-      "B = 2",
-      "l = 3",
-      "*|*     ***** UNIT 6 TYPE 919 Pump *****",
-      "CONSTANTS 2",
-      "C = 4",
-      "*|" + QString(70, u'x'),
-      "A = 5",
-      "END",
-  };
-  const Entries expected1 = {
-      {"A ", "[ft]", "Length of pipe", 0},
-      {"B ", "[ft]", "No description available", 0},  // the label the last description left
-      {"L ", "[ft]", "No description available", 0},  // a lower-case name is stored upper-cased
-      {"C ", "", QString(60, u'x'), 0},
-      {"A 1", "", "No description available", 1},
-  };
-  EXPECT_EQ(ScanDeckUnits(deck, 1), std::optional<Entries>(expected1));
-  EXPECT_EQ(ScanDeckUnits(deck, 2)->front().UnitText, QString("[m]"));
+      "constants 3",
+      "* a comment inside the block",
+      "*|* separator",
+      "  len = 4",
+      "*|" + longText + "|m",
+      "Q=2",
+      "*|<tag line>",
+      "R = 1",
+      "END"};
+  // A description without two bars leaves no unit, and the constants after it keep that empty label.
+  const std::string cut(60, 'd');
+  expectEntries(ScanDeckUnits(deck, 1), {{"LEN ", "", cut.c_str(), 0},
+                                          {"Q", "", NoDescriptionText, 0},
+                                          {"R ", "", NoDescriptionText, 0}});
 }
 
-TEST(DeckScanner, BannerLabelsRepeatedNamesAndTheLastLine) {
-  struct Case {
-    const char* what;
-    QStringList deck;
-    std::optional<Entries> expected;
-  };
-  const Case cases[] = {
-      {"no constants", {"VERSION 16", "END"}, std::nullopt},
-      {"none declared", {"CONSTANTS 0", "END"}, Entries{}},
-      {"on the last line", {"VERSION 16", "CONSTANTS 1"}, std::nullopt},
-      {"banner of one-word name",
-       {"*|*     ***** UNIT 5 TYPE 952 Pipe *****", "CONSTANTS 1", "X = 1", "END"},
-       Entries{{"X ", "UNIT 5 Pipe", "No description available", 0}}},
-      {"three of a name",
-       {"CONSTANTS 3", "X = 1", "X = 2", "X = 3", "END"},
-       Entries{{"X ", "", "No description available", 0},
-               {"X 1", "", "No description available", 1},
-               {"X 1", "", "No description available", 1}}},
-      {"file ends inside the block",
-       {"CONSTANTS 3", "Y = 1", "END"},
-       // the last line read has no "=": empty names, the second numbered as a repeat
-       Entries{{"Y ", "", "No description available", 0},
-               {"", "", "No description available", 0},
-               {"1", "", "No description available", 1}}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ScanDeckUnits(c.deck, 1), c.expected) << c.what;
+TEST(ReadDeckUnits, BannerOfAOneWordName) {
+  const auto list = ScanDeckUnits({"*|*     ***** UNIT 5 TYPE 952 Pipe *****", "CONSTANTS 1", "P = 1", "END"}, 1);
+  expectEntries(list, {{"P ", "UNIT 5 Pipe", NoDescriptionText, 0}});
 }
 
-TEST(DeckScanner, ReadDeckUnitsReplacesTheListAndAMissingDeckLeavesNone) {
-  testing::DeckFolder folder;
+// Counts that are no whole number, or that run past the deck's end, end the block where the deck does.
+TEST(ReadDeckUnits, DamagedCounts) {
+  expectEntries(ScanDeckUnits({"CONSTANTS 2x", "A = 1", "B = 2", "C = 3", "END"}, 1),
+                {{"A ", "", NoDescriptionText, 0}, {"B ", "", NoDescriptionText, 0}});
+  expectEntries(ScanDeckUnits({"CONSTANTS many", "A = 1", "END"}, 1), {});
+  expectEntries(ScanDeckUnits({"CONSTANTS 2000000000", "A = 1", "B = 2"}, 1),
+                {{"A ", "", NoDescriptionText, 0}, {"B ", "", NoDescriptionText, 0}});
+}
+
+TEST(ReadDeckUnits, ReadsAFileInAnyCaseAndForgetsTheLastList) {
+  QTemporaryDir dir;
+  test_support::writeBytes(dir.filePath("Pipe.dck"), "CONSTANTS 1\r\nL = 10 ! length\r\nEND\r\n");
   GeneralSettings.UnitSystem = 1;
-  ReadDeckUnits(folder.write("deck.dck", {"CONSTANTS 1", "Q = 1", "*|Flow|kg/h|lb/h", "END"}));
-  ASSERT_TRUE(DeckUnitList);
-  EXPECT_EQ(DeckUnitList->front().UnitText, QString("[lb/h]"));
-  ReadDeckUnits(folder.path("missing.dck"));
-  EXPECT_FALSE(DeckUnitList);
+  ReadDeckUnits(dir.filePath("PIPE.DCK"));
+  expectEntries(DeckUnitList, {{"L ", "", NoDescriptionText, 0}});
+  ReadDeckUnits(dir.filePath("missing.dck"));
+  EXPECT_FALSE(DeckUnitList.has_value());
 }
 
-TEST(DeckScanner, FillTemplateReplacesEachPlaceholderInTurn) {
-  QString out;
-  FillTemplate("Parameter in the col #%d, run #%d isn't defined", {3, 12}, out);
-  EXPECT_EQ(out, QString("Parameter in the col #3, run #12 isn't defined"));
-  FillTemplate("no numbers", {1}, out);
-  EXPECT_EQ(out, QString("no numbers"));
-  FillTemplate("%d%d", {-4, 5}, out);
-  EXPECT_EQ(out, QString("-45"));
+TEST(FillTemplate, FillsFromTheLeft) {
+  const std::array<int, 10> values{3, 12, -4};
+  EXPECT_EQ(FillTemplate("Parameter in the col #%d, run #%d isn't defined", values),
+            "Parameter in the col #3, run #12 isn't defined");
+  EXPECT_EQ(FillTemplate("no numbers", values), "no numbers");
+  EXPECT_EQ(FillTemplate("%d%d%d", values), "312-4");
+  EXPECT_EQ(FillTemplate(QString("%d").repeated(11), {}), QString("0").repeated(10) + "%d");
 }
 
 }  // namespace
