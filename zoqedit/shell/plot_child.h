@@ -1,7 +1,7 @@
 #pragma once
 // A plot window as a child of the main window (kind 4000): the plot in a scroll box whose ranges
 // follow what the plot draws, with the frame's close, Save and Save as rules.
-#include "shell/child_window.h"
+#include "common/child_window.h"
 
 class QScrollArea;
 

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "shell/child_window.h"
+#include "common/child_window.h"
 #include "tables/table_window.h"
 
 class QAction;
