@@ -52,21 +52,26 @@ bool TZOQSEDForm::ReadDeck(const QString& fileName) {
   }
   // A form that did not read is of use only on its source page.
   if (!formRead_ && !source_) return false;
-  FormViewHooks hooks;
-  hooks.runProgram = services_.runProgram;
-  hooks.sourceShown = [this] { return showsSource(); };
-  hooks.showSourceLine = [this](int lineNo) {
-    if (!source_) return;
-    showSource();
-    source_->selectLine(lineNo);
-  };
-  install(new FormView(std::move(model), hooks, this));
+  install(new FormView(std::move(model), viewHooks(), this));
   if (!formRead_) {
     showSource();
     source_->selectLine(ErrorLine);
   }
   DeckModified = false;
   return formRead_ || source_;
+}
+
+FormViewHooks TZOQSEDForm::viewHooks() {
+  FormViewHooks hooks;
+  hooks.runProgram = services_.runProgram;
+  hooks.sourceShown = [this] { return showsSource(); };
+  // A right click on a description shows its deck line on the source page.
+  hooks.showSourceLine = [this](int lineNo) {
+    if (!source_) return;
+    showSource();
+    source_->selectLine(lineNo);
+  };
+  return hooks;
 }
 
 void TZOQSEDForm::install(FormView* view) {
@@ -150,14 +155,7 @@ bool TZOQSEDForm::leaveSource() {
     return false;
   }
   formRead_ = true;
-  FormViewHooks hooks;
-  hooks.runProgram = services_.runProgram;
-  hooks.sourceShown = [this] { return showsSource(); };
-  hooks.showSourceLine = [this](int lineNo) {
-    showSource();
-    source_->selectLine(lineNo);
-  };
-  install(new FormView(std::move(*reading.form), hooks, this));
+  install(new FormView(std::move(*reading.form), viewHooks(), this));
   return true;
 }
 

@@ -71,6 +71,7 @@ class TZOQSEDForm : public ChildWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  FormViewHooks viewHooks();
   void install(FormView* view);
   void tabChanged(int tab);
   bool leaveSource();
