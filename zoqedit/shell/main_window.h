@@ -18,6 +18,7 @@ namespace zoqedit {
 class SetupDialog;
 class AboutBox;
 class FileCommands;
+class TPrintDlg;
 
 class ZoqShellForm : public QMainWindow {
   Q_OBJECT
@@ -31,6 +32,7 @@ class ZoqShellForm : public QMainWindow {
 
   // The long-lived dialogs the start-up creates after the frame.
   void setDialogs(SetupDialog* setup, AboutBox* about);
+  void setPrintDialog(TPrintDlg* print) { printDlg_ = print; }
 
   // Adds a child window to the frame and shows it; the frame owns it from then on.
   QMdiSubWindow* addChild(ChildWindow* child);
@@ -100,6 +102,7 @@ class ZoqShellForm : public QMainWindow {
   RecentFileList FileNameList;
   SetupDialog* setupDlg_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
+  TPrintDlg* printDlg_ = nullptr;
   bool settingsMissing_ = false;
   FileCommands* files_ = nullptr;
   int newWindowCount_ = 0;

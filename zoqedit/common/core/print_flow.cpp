@@ -11,13 +11,16 @@ constexpr int PageHeaderPoints = 10;
 
 int PrinterPPIFor(int pageWidth, int pageHeight, bool landscape) { return (landscape ? pageWidth : pageHeight) / 11; }
 
-void StartPrintFlow(int pageWidth, int pageHeight, bool landscape, int lineHeight) {
+void StartPrintFlow(int pageWidth, int pageHeight, bool landscape) {
   PrinterPPI = PrinterPPIFor(pageWidth, pageHeight, landscape);
   PrintMarginY = PrinterPPI;
   PrintMarginX = PrintMarginY / 2;
+  PrintPageFailed = false;
+}
+
+void StartFirstLine(int lineHeight) {
   PrintLineHeight = lineHeight;
   PrintY = 3 * PrintLineHeight + PrintMarginY / 4;
-  PrintPageFailed = false;
 }
 
 void NextPrintLine(int LineHeight) {
@@ -43,6 +46,15 @@ void BreakPrintPage() {
 
 bool BlockPassesBottom(int blockHeight) {
   return CurrentPrintPage && CurrentPrintPage->pageHeight() - PrintMarginY < PrintY + blockHeight;
+}
+
+PrintAdvance PrintAdvanceFor(int tag) {
+  switch (tag) {
+    case 1000: case 2000: case 2100: case 3000: case 3500: case 5000: case 6000: case 7000: case 8000:
+      return PrintAdvance::TwoLines;
+    case 4000: return PrintAdvance::PageBreak;
+    default: return PrintAdvance::NotPrinted;
+  }
 }
 
 QString FirstHeaderText(const QString& versionText) { return QStringLiteral("ZOQEdit Ver. ") + versionText; }

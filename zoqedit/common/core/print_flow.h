@@ -41,9 +41,10 @@ inline PrintPage* CurrentPrintPage = nullptr;
 // Printer pixels per inch from an 11-inch page: the height in portrait, the width in landscape.
 int PrinterPPIFor(int pageWidth, int pageHeight, bool landscape);
 
-// Sets the state for a new job: resolution and margins from the page, the line height, and PrintY
-// three lines below the first header.
-void StartPrintFlow(int pageWidth, int pageHeight, bool landscape, int lineHeight);
+// Sets the state for a new job: resolution and margins from the page.
+void StartPrintFlow(int pageWidth, int pageHeight, bool landscape);
+// After the first header: the job's line height, and PrintY three lines below the header.
+void StartFirstLine(int lineHeight);
 
 // Advances PrintY by LineHeight; while printing, a line that passes the bottom margin starts a new
 // page with its header and goes on one line height below the top margin.
@@ -56,6 +57,11 @@ bool BlockPassesBottom(int blockHeight);
 
 // A printer failure reported by newPage during the job; cleared when a job starts.
 inline bool PrintPageFailed = false;
+
+// How the job goes on after a window of the given kind has printed: two empty lines, a new page
+// (a plot, which also starts on a new page when it does not fit), or nothing printed at all.
+enum class PrintAdvance { TwoLines, PageBreak, NotPrinted };
+PrintAdvance PrintAdvanceFor(int tag);
 
 // The header texts.
 QString FirstHeaderText(const QString& versionText);  // "ZOQEdit Ver. " + version

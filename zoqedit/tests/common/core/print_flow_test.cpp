@@ -41,7 +41,8 @@ struct FlowFixture : ::testing::Test {
   void SetUp() override {
     CurrentPrintPage = &page;
     Printing = true;
-    StartPrintFlow(page.pageWidth(), page.pageHeight(), false, 100);
+    StartPrintFlow(page.pageWidth(), page.pageHeight(), false);
+    StartFirstLine(100);
   }
   void TearDown() override {
     CurrentPrintPage = nullptr;
@@ -124,8 +125,15 @@ TEST_F(FlowFixture, AFailedSheetStopsTheHeadersAndIsKept) {
   for (int line = 0; line < 200; ++line) NextPrintLine(100);
   EXPECT_TRUE(page.headers.empty());
   EXPECT_EQ(page.pageNumber(), 1);
-  StartPrintFlow(5100, 6600, false, 100);
+  StartPrintFlow(5100, 6600, false);
   EXPECT_FALSE(PrintPageFailed);
+}
+
+TEST(PrintAdvances, ByWindowKind) {
+  for (int tag : {1000, 2000, 2100, 3000, 3500, 5000, 6000, 7000, 8000})
+    EXPECT_EQ(PrintAdvanceFor(tag), PrintAdvance::TwoLines) << tag;
+  EXPECT_EQ(PrintAdvanceFor(4000), PrintAdvance::PageBreak);
+  for (int tag : {0, 999, 1001, 9000}) EXPECT_EQ(PrintAdvanceFor(tag), PrintAdvance::NotPrinted) << tag;
 }
 
 TEST(PrintHeaders, Texts) {
