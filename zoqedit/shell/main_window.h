@@ -19,6 +19,8 @@ class SetupDialog;
 class AboutBox;
 class FileCommands;
 class TPrintDlg;
+class PlotSetupDialog;
+class PlotWindow;
 
 class ZoqShellForm : public QMainWindow {
   Q_OBJECT
@@ -33,6 +35,9 @@ class ZoqShellForm : public QMainWindow {
   // The long-lived dialogs the start-up creates after the frame.
   void setDialogs(SetupDialog* setup, AboutBox* about);
   void setPrintDialog(TPrintDlg* print) { printDlg_ = print; }
+  // The plot set-up dialog the start-up made; the Plot menu shows it and its new plots come here.
+  void setPlotSetup(PlotSetupDialog* plotSetup);
+  PlotSetupDialog* plotSetup() const { return plotSetup_; }
 
   // Adds a child window to the frame and shows it; the frame owns it from then on.
   QMdiSubWindow* addChild(ChildWindow* child);
@@ -74,6 +79,7 @@ class ZoqShellForm : public QMainWindow {
   void applyMarkupRunMenus();
   QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
   void connectCommands();
+  void connectPlots();
   void forwardEdit(EditCommand command);
   static void runEditCommand(ChildWindow& child, EditCommand command);
   void rebuildWindowList();
@@ -92,6 +98,11 @@ class ZoqShellForm : public QMainWindow {
   void RunTable1Click();
   void UserCommandClick();
   void UnitsClick(int system);
+  void Plot1Click();
+  void NewPlot1Click();
+  void OverlayPlot1Click();
+  void ModifyPlot1Click();
+  void showPlotWindow(PlotWindow* plot);
 
   QMdiArea* mdi_;
   QMap<QString, QAction*> items_;
@@ -103,6 +114,7 @@ class ZoqShellForm : public QMainWindow {
   SetupDialog* setupDlg_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
   TPrintDlg* printDlg_ = nullptr;
+  PlotSetupDialog* plotSetup_ = nullptr;
   bool settingsMissing_ = false;
   FileCommands* files_ = nullptr;
   int newWindowCount_ = 0;

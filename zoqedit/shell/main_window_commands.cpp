@@ -14,11 +14,15 @@
 #include "shell/print_dialog.h"
 #include "shell/print_job.h"
 #include "shell/simulation_run.h"
+#include "shell/table_commands.h"
 
 namespace zoqedit {
 
 FileCommands& ZoqShellForm::files() {
-  if (!files_) files_ = new FileCommands(*this);
+  if (!files_) {
+    files_ = new FileCommands(*this);
+    TablesOf(*this);  // the table windows and the Parametrics menu
+  }
   return *files_;
 }
 
@@ -36,7 +40,7 @@ void ZoqShellForm::Print1Click() {
   UpdateMenu();
 }
 void ZoqShellForm::Calculate1Click() { SimulationOf(*this).Calculate1Click(); }
-void ZoqShellForm::RunTable1Click() { UpdateMenu(); }
+void ZoqShellForm::RunTable1Click() { TablesOf(*this).RunTable1Click(); }
 void ZoqShellForm::UserCommandClick() { SimulationOf(*this).ExecuteCommand1Click(); }
 void ZoqShellForm::UnitsClick(int) { UpdateMenu(); }
 
