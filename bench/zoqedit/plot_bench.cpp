@@ -16,6 +16,7 @@
 #include "plots/core/column_file.h"
 #include "plots/core/plot_drawing.h"
 #include "plots/plot_window.h"
+#include "ratios.h"
 
 namespace {
 
@@ -173,3 +174,6 @@ void BM_BareDrawPolyline(benchmark::State& state) {
 BENCHMARK(BM_BareDrawPolyline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+ZOQ_BENCHMARK_RATIO(BM_ReadColumnFile, BM_BareFromChars);
+ZOQ_BENCHMARK_RATIO(BM_RedrawPlot, BM_BareDrawPolyline);

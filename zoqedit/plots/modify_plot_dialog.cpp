@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/interaction.h"
 #include "plots/plot_fields.h"
 #include "plots/plot_window.h"
 #include "plots/style_chooser.h"

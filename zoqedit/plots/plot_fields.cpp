@@ -9,12 +9,6 @@
 
 namespace zoqedit {
 
-void RefuseField(QLineEdit* field) {
-  SoundBeep();
-  field->setFocus();
-  field->selectAll();
-}
-
 QComboBox* DigitsList(QWidget* parent) {
   auto* list = new QComboBox(parent);
   for (int d = 0; d <= 9; ++d) list->addItem(QString::number(d));

@@ -35,12 +35,6 @@ QPushButton* button(const char* caption, QWidget* owner) { return new QPushButto
 
 }  // namespace
 
-void RefuseField(QLineEdit* field) {
-  field->setFocus();
-  field->selectAll();
-  SoundBeep();
-}
-
 // ---- New Table ---------------------------------------------------------------------------------
 
 TNewTableDlg::TNewTableDlg(const QString& fileName, bool insertVars, QWidget* owner)

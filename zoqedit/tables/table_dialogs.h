@@ -85,7 +85,5 @@ class TInsertRunsDlg : public QDialog {
   int NRows = 10;
 };
 
-// Selects a refused field's text and gives it the focus, with a beep.
-void RefuseField(QLineEdit* field);
 
 }  // namespace zoqedit
