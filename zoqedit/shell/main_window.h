@@ -19,6 +19,7 @@ class SetupDialog;
 class AboutBox;
 class FileCommands;
 class TPrintDlg;
+class DocumentOpener;
 class PlotSetupDialog;
 class PlotWindow;
 
@@ -35,6 +36,8 @@ class ZoqShellForm : public QMainWindow {
   // The long-lived dialogs the start-up creates after the frame.
   void setDialogs(SetupDialog* setup, AboutBox* about);
   void setPrintDialog(TPrintDlg* print) { printDlg_ = print; }
+  // What opens the manuals; the desktop's associated program unless another is given.
+  void setDocumentOpener(DocumentOpener* opener) { documentOpener_ = opener; }
   // The plot set-up dialog the start-up made; the Plot menu shows it and its new plots come here.
   void setPlotSetup(PlotSetupDialog* plotSetup);
   PlotSetupDialog* plotSetup() const { return plotSetup_; }
@@ -98,6 +101,10 @@ class ZoqShellForm : public QMainWindow {
   void RunTable1Click();
   void UserCommandClick();
   void UnitsClick(int system);
+  void ZOQEditHelpClick();
+  void ZOQMIXHelpClick();
+  void WebSiteClick();
+  void OpenManual(const QString& document);
   void Plot1Click();
   void NewPlot1Click();
   void OverlayPlot1Click();
@@ -114,6 +121,7 @@ class ZoqShellForm : public QMainWindow {
   SetupDialog* setupDlg_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
   TPrintDlg* printDlg_ = nullptr;
+  DocumentOpener* documentOpener_ = nullptr;
   PlotSetupDialog* plotSetup_ = nullptr;
   bool settingsMissing_ = false;
   FileCommands* files_ = nullptr;

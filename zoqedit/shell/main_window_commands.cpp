@@ -42,7 +42,6 @@ void ZoqShellForm::Print1Click() {
 void ZoqShellForm::Calculate1Click() { SimulationOf(*this).Calculate1Click(); }
 void ZoqShellForm::RunTable1Click() { TablesOf(*this).RunTable1Click(); }
 void ZoqShellForm::UserCommandClick() { SimulationOf(*this).ExecuteCommand1Click(); }
-void ZoqShellForm::UnitsClick(int) { UpdateMenu(); }
 
 void ZoqShellForm::PrintSetup1Click() {
   QPageSetupDialog dialog(&ThePrinter(), this);
