@@ -11,6 +11,7 @@ struct PrintTarget {
   QPainter& painter;
   QSize page;              // the sheet in printer pixels
   double screenPPI = 96;   // the screen on which the windows were laid out
+  bool landscape = false;  // the page's orientation
 };
 
 // A font by name; a face that is not installed falls back to one of the same pitch.

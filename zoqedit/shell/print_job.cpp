@@ -134,7 +134,7 @@ bool PrintWindows(QPrinter& printer, const QList<QPointer<ChildWindow>>& windows
   painter.setFont(Arial(10));
   StartFirstLine(painter.fontMetrics().height() + 1);
 
-  PrintTarget target{painter, sheet, screenPPI};
+  PrintTarget target{painter, sheet, screenPPI, landscape};
   for (const QPointer<ChildWindow>& window : windows) {
     if (PrintPageFailed) break;
     if (window) PrintWindow(*window, target);

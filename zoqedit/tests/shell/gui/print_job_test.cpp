@@ -7,7 +7,12 @@
 #include "common/core/program_state.h"
 #include "shell/about_box.h"
 #include "shell/deck_editor_window.h"
+#include "../../plots/core/plot_fixture.h"
+#include "plots/plot_window.h"
 #include "shell/diagram_window.h"
+#include "shell/plot_child.h"
+#include "shell/table_commands.h"
+#include "tables/core/table_edits.h"
 #include "fresh_shell.h"
 #include "shell/print_job.h"
 #include "shell/text_viewer_window.h"
@@ -332,6 +337,91 @@ TEST_F(PrintJob, PlotsTakeTheirOwnPages) {
     EXPECT_TRUE(last.startsWith("Page " + QString::number(c.pages))) << last.toStdString();
     EXPECT_FALSE(last.contains("row") || last.contains("PlotCaption")) << last.toStdString();
   }
+}
+
+// A plot window of two lines, as the Plot menu makes one.
+std::unique_ptr<PlotChild> SamplePlotChild() {
+  auto* plot = new PlotWindow;
+  plot->PlotInfo = test_support::samplePlot(2, 20);
+  plot->setWindowTitle(QStringLiteral("Plot 1: run.plt"));
+  return std::make_unique<PlotChild>(plot);
+}
+
+TEST_F(PrintJob, PlotPrintsWithItsCaptionAndTitlesOnItsOwnPage) {
+  struct Case {
+    int deckLines;
+    int plotPage;
+  };
+  const Case cases[] = {{15, 1}, {50, 2}};
+  for (const Case& c : cases) {
+    windows_.clear();
+    QFile::remove(pdf());
+    ChildWindow* text = deck("deck.dck", numbered("row", c.deckLines));
+    ChildWindow* plot = add(SamplePlotChild());
+    print({text, plot});
+    ASSERT_EQ(PdfPages(pdf()), c.plotPage + 1) << c.deckLines;
+    const std::vector<PdfWord> words = PdfWords(pdf());
+    for (const char* word : {"Plot", "TIME", "Tout", "Line1", "Line2"}) {
+      const PdfWord* w = FindWord(words, word);
+      ASSERT_TRUE(w) << word;
+      EXPECT_EQ(w->page, c.plotPage) << word;
+    }
+    // Below a deck on the same page the plot starts under the deck's last line, not over it.
+    const PdfWord* lastRow = FindWord(words, "row" + QString::number(c.deckLines));
+    const PdfWord* caption = FindWord(words, "Plot");
+    const double headerY = FindWord(words, "ZOQEdit")->yMin;
+    for (const PdfWord& w : words)
+      if (w.page == caption->page && lastRow->page == caption->page && w.yMin > headerY + 1 &&
+          !w.text.startsWith("row")) {
+        EXPECT_GT(w.yMin, lastRow->yMin) << w.text.toStdString();
+      }
+  }
+}
+
+TEST_F(PrintJob, PlotPlaceDoesNotDependOnTheLastScreenPaint) {
+  auto positions = [this](bool paintFirst) {
+    windows_.clear();
+    QFile::remove(pdf());
+    auto child = SamplePlotChild();
+    if (paintFirst) child->grab();
+    ChildWindow* plot = add(std::move(child));
+    print({plot});
+    std::vector<std::pair<double, double>> at;
+    for (const PdfWord& w : PdfWords(pdf())) at.push_back({w.xMin, w.yMin});
+    return at;
+  };
+  const auto fresh = positions(false);
+  EXPECT_FALSE(fresh.empty());
+  EXPECT_EQ(positions(true), fresh);
+}
+
+TEST_F(PrintJob, WideTablePrintsInSlicesWithAllRuns) {
+  QStringList names;
+  for (char c = 'A'; c <= 'L'; ++c) names << QStringLiteral("COLUMN_%1_CONSTANT").arg(c);
+  ParametricTable table = NewParametricTable(dir_.filePath("deck.dck"), names, 3);
+  for (int col = 1; col <= table.columnCount(); ++col)
+    for (int run = 1; run <= 3; ++run) table.value(col, run) = col * 100 + run;
+  table.FN = dir_.filePath("wide.TBL");
+  auto child = std::make_unique<TableChild>(new TableWindow(std::move(table)));
+  TableChild* printed = add(std::move(child));
+  print({printed});
+  const ParametricTable& t = printed->table()->table();
+  const std::vector<PdfWord> words = PdfWords(pdf());
+  double lastTitleY = 0;
+  int titleRows = 0;
+  for (int col = 1; col <= t.columnCount(); ++col) {
+    const PdfWord* title = FindWord(words, t.GetS(col, 0).trimmed());
+    ASSERT_TRUE(title) << col;
+    if (title->yMin > lastTitleY + 1) ++titleRows;
+    lastTitleY = std::max(lastTitleY, title->yMin);
+    for (int run = 1; run <= 3; ++run) {
+      const PdfWord* value = FindWord(words, t.GetS(col, run).trimmed());
+      ASSERT_TRUE(value) << col << " " << run;
+      EXPECT_GT(value->yMin, title->yMin);
+    }
+  }
+  EXPECT_GT(titleRows, 1);  // more than one slice
+  EXPECT_TRUE(FindWord(words, "wide.TBL") || Output("pdftotext", {pdf(), "-"}).contains("wide.TBL"));
 }
 
 TEST_F(PrintJob, DiagramAdvancesByItsPrintedHeight) {
