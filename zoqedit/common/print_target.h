@@ -16,5 +16,7 @@ struct PrintTarget {
 
 // A font by name; a face that is not installed falls back to one of the same pitch.
 QFont PrintFont(const QFont& base, const QString& family, bool fixedPitch);
+// Draws a text with its top at y, as the page flow places lines, in the painter's font.
+void DrawTextTop(QPainter& painter, int x, int y, const QString& text);
 
 }  // namespace zoqedit

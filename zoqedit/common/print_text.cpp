@@ -14,19 +14,18 @@ QFont PrintFont(const QFont& base, const QString& family, bool fixedPitch) {
   return font;
 }
 
-namespace {
-
-// Text from its top edge, so that a line stands where PrintY says.
-void DrawTop(QPainter& painter, int x, int y, const QString& text) {
+void DrawTextTop(QPainter& painter, int x, int y, const QString& text) {
   painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
 }
+
+namespace {
 
 void DrawExpanded(QPainter& painter, int left, int y, const QString& line, const std::vector<int>& stops) {
   int x = 0;  // from the left margin
   const QStringList parts = line.split(QLatin1Char('\t'));
   for (qsizetype i = 0; i < parts.size(); ++i) {
     if (i > 0) x = NextTabStop(x, stops);
-    if (!parts[i].isEmpty()) DrawTop(painter, left + x, y, parts[i]);
+    if (!parts[i].isEmpty()) DrawTextTop(painter, left + x, y, parts[i]);
     x += painter.fontMetrics().horizontalAdvance(parts[i]);
   }
 }
@@ -54,7 +53,7 @@ void PrintEditorLines(PrintTarget& target, const QStringList& lines) {
 void PrintViewerLines(PrintTarget& target, const QStringList& lines) {
   PrintLines(target, lines, [](QPainter& painter, const QString& line) {
     // The painter would expand a tab; unexpanded it keeps one character cell, as a blank does.
-    if (!line.isEmpty()) DrawTop(painter, PrintMarginX, PrintY, QString(line).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    if (!line.isEmpty()) DrawTextTop(painter, PrintMarginX, PrintY, QString(line).replace(QLatin1Char('\t'), QLatin1Char(' ')));
   });
 }
 

@@ -102,9 +102,7 @@ void PlotWindow::Print(PrintTarget& target, QSize client) {
   painter.setPen(Qt::black);
   const QString caption = windowTitle();
   const int captionWidth = painter.fontMetrics().horizontalAdvance(caption);
-  painter.drawText(QPoint(printed.H0 + ((printed.HMax - printed.H0) - captionWidth) / 2,
-                          PrintY + painter.fontMetrics().ascent()),
-                   caption);
+  DrawTextTop(painter, printed.H0 + ((printed.HMax - printed.H0) - captionWidth) / 2, PrintY, caption);
   NextPrintLine(PrintLineHeight);
   zoqedit::PaintPlotScene(painter, zoqedit::DisplayPlot(PlotInfo, printed, Looks, measure, {S, false, true}));
   painter.setFont(routineFont);

@@ -17,10 +17,6 @@ QFont Styled(QFont font, bool bold, bool underline = false) {
   return font;
 }
 
-void DrawTop(QPainter& painter, int x, int y, const QString& text) {
-  painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
-}
-
 struct ColumnWidths {
   int all = 0;   // over the title (bold) and every run
   int data = 0;  // over the runs only
@@ -42,7 +38,7 @@ void PrintTable(PrintTarget& target, const ParametricTable& table, const QString
   QPainter& painter = target.painter;
   const QFont regular = Styled(painter.font(), false);
   painter.setFont(Styled(regular, true, true));
-  DrawTop(painter, PrintMarginX, PrintY, caption);
+  DrawTextTop(painter, PrintMarginX, PrintY, caption);
   painter.setFont(regular);
 
   std::vector<ColumnWidths> widths;
@@ -62,7 +58,7 @@ void PrintTable(PrintTarget& target, const ParametricTable& table, const QString
         const QString text = table.GetS(c + 1, row);
         const int textWidth = painter.fontMetrics().horizontalAdvance(text);
         const int left = row == 0 ? x + (w.all - textWidth) / 2 : x + w.all - (w.all - w.data) / 2 - textWidth;
-        DrawTop(painter, left, PrintY, text);
+        DrawTextTop(painter, left, PrintY, text);
         x += PrintedColumnWidth(w.all);
       }
     }
