@@ -53,7 +53,8 @@ void PrintEditorLines(PrintTarget& target, const QStringList& lines) {
 void PrintViewerLines(PrintTarget& target, const QStringList& lines) {
   PrintLines(target, lines, [](QPainter& painter, const QString& line) {
     // The painter would expand a tab; unexpanded it keeps one character cell, as a blank does.
-    if (!line.isEmpty()) DrawTextTop(painter, PrintMarginX, PrintY, QString(line).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    if (!line.isEmpty())
+      DrawTextTop(painter, PrintMarginX, PrintY, QString(line).replace(QLatin1Char('\t'), QLatin1Char(' ')));
   });
 }
 
