@@ -50,6 +50,7 @@ QTextCharFormat formatOf(const DeckTextLook& look) {
 DeckHighlighter::DeckHighlighter(QPlainTextEdit* editor)
     : QObject(editor->document()),
       editor_(editor),
+      viewport_(editor->viewport()),
       document_(editor->document()),
       idle_(new QTimer(this)),
       rules_(std::make_unique<DeckLineRules>(QStringList{})) {
@@ -59,7 +60,7 @@ DeckHighlighter::DeckHighlighter(QPlainTextEdit* editor)
   connect(document_, &QTextDocument::contentsChange, this, &DeckHighlighter::contentsChanged);
   // Whatever brings lines into view (scrolling, a jump, a find, a resize, an edit) ends in a paint
   // of the view: the lines it shows are coloured just before.
-  editor_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
   recolourEverything();
 }
 
@@ -114,7 +115,7 @@ void DeckHighlighter::contentsChanged(int position, int removed, int added) {
 }
 
 bool DeckHighlighter::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == editor_->viewport() && event->type() == QEvent::Paint) colourInView();
+  if (watched == viewport_ && event->type() == QEvent::Paint) colourInView();
   return false;
 }
 
