@@ -21,7 +21,7 @@ void ZoqShellForm::UnitsClick(int system) {
   item("SIUnits")->setChecked(GeneralSettings.UnitSystem == 1);
   item("EngUnits")->setChecked(GeneralSettings.UnitSystem != 1);
   if (!change.convert) return;
-  // Only form pages hold values to convert; a form showing its source converts when it turns back.
+  // Only form pages hold values; a form showing its source page shows text.
   for (ChildWindow* child : childWindows())
     if (child->kind() == WindowKind::FormPage) {
       child->convertUnits(change.from, change.to);

@@ -62,6 +62,8 @@ TPrintDlg::TPrintDlg(QWidget* parent)
     list->setDefaultDropAction(Qt::IgnoreAction);
     list->viewport()->installEventFilter(this);
   }
+  srcView_ = SrcList->viewport();
+  dstView_ = DstList->viewport();
   auto* moves = new QVBoxLayout;
   moves->addStretch();
   for (QPushButton* b : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn}) moves->addWidget(b);
@@ -163,7 +165,8 @@ void TPrintDlg::OKBtnClick() {
     progress_ = shown.get();
     shown->show();
     shown->ProgressL->show();
-    QCoreApplication::processEvents();
+    // Paints get through, so the windows behind show; nothing the user does reaches them meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const WaitCursor wait;
     QList<QPointer<ChildWindow>> windows;
     for (ChildWindow* window : printList()) windows.append(window);
@@ -175,7 +178,7 @@ void TPrintDlg::OKBtnClick() {
 }
 
 bool TPrintDlg::eventFilter(QObject* watched, QEvent* event) {
-  const bool onDst = watched == DstList->viewport(), onSrc = watched == SrcList->viewport();
+  const bool onDst = watched == dstView_, onSrc = watched == srcView_;
   if (!onDst && !onSrc) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::DragEnter:

@@ -68,6 +68,9 @@ class TPrintDlg : public QDialog {
   PrintList src_, dst_;
   QList<QPointer<ChildWindow>> windows_;
   QPointer<TPrintProgress> progress_;
+  // The lists' views, which take the drops; compared by pointer as the lists go first on closing.
+  QObject* srcView_ = nullptr;
+  QObject* dstView_ = nullptr;
 };
 
 }  // namespace zoqedit
