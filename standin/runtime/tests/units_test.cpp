@@ -84,5 +84,29 @@ TEST_F(Units, OpenFaultsNameTheUnitOrTheFile) {
   EXPECT_EQ(contents(folder / "there.txt"), "x");
 }
 
+// Opening it for writing would empty the file that the unit reads.
+TEST_F(Units, AUnitOpenForReadingIsNotOpenedForWriting) {
+  std::ofstream(folder / "in.txt") << "data\n";
+  units.assign(25, folder / "in.txt");
+  ASSERT_TRUE(units.open(25, Access::Read, OpenStatus::Old));
+  std::string error;
+  EXPECT_FALSE(units.open(25, Access::Write, OpenStatus::Replace, &error));
+  EXPECT_NE(error.find("logical unit 25 is open for reading"), std::string::npos) << error;
+  EXPECT_EQ(contents(folder / "in.txt"), "data\n");
+  std::string line;
+  EXPECT_TRUE(units.readLine(25, line));
+}
+
+TEST_F(Units, AFailedWriteShowsWhenTheUnitIsClosed) {
+  units.assign(26, "/dev/full");
+  units.assign(27, folder / "fine.txt");
+  for (int lu : {26, 27}) {
+    ASSERT_TRUE(units.open(lu, Access::Write, OpenStatus::Replace));
+    units.writeLine(lu, "a line");
+  }
+  EXPECT_EQ(units.closeAll(), std::vector<fs::path>{"/dev/full"});
+  EXPECT_EQ(contents(folder / "fine.txt"), "a line\n");
+}
+
 }  // namespace
 }  // namespace zoq::rt

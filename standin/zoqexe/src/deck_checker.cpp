@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "deck_reader.h"
 #include "routine_table.h"
@@ -138,15 +139,26 @@ CheckResult checkDeck(const Deck& deck, const Expressions& expressions, const st
   checkSimulation(c, deck, result.plan.settings);
   checkTolerancesAndLimits(c, deck, result.plan.settings);
 
+  // A component may write any file it is given: none may be the deck or the run's own result files.
+  const std::string base = (deckFile.parent_path() / deckFile.stem()).string();
+  const std::pair<std::filesystem::path, const char*> runFiles[] = {
+      {deckFile, "the deck itself"}, {base + ".LST", "the run's listing"}, {base + ".log", "the run's log"}};
   std::set<int> logicalUnits;
   for (const auto& a : deck.assignments) {
+    const std::filesystem::path file = existingCaseVariant(resolveAssignedFile(a.file, deckFile));
     if (a.logicalUnit == kernel::Kernel::kListingUnit) {
       c.error(a.line, "logical unit " + std::to_string(a.logicalUnit) + " is the listing's; choose another.");
     } else if (!logicalUnits.insert(a.logicalUnit).second) {
       c.error(a.line, "logical unit " + std::to_string(a.logicalUnit) + " is assigned twice.");
     }
-    result.plan.assignments.push_back(
-        PlannedAssignment{a.logicalUnit, existingCaseVariant(resolveAssignedFile(a.file, deckFile)), a.line});
+    for (const auto& [runFile, what] : runFiles) {
+      std::error_code ec;
+      if (file == runFile || std::filesystem::equivalent(file, runFile, ec)) {
+        c.error(a.line, "the file \"" + a.file + "\" of logical unit " + std::to_string(a.logicalUnit) + " is " +
+                            what + ".");
+      }
+    }
+    result.plan.assignments.push_back(PlannedAssignment{a.logicalUnit, file, a.line});
   }
   for (const auto& unit : deck.units) checkUnit(c, deck, unit, result.plan.units.emplace_back());
   for (const auto& ref : expressions.outputReferences()) {

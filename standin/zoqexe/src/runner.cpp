@@ -236,6 +236,26 @@ int runDeck(Run& run) {
   }
 }
 
+// Closes every file of the run, the listing last so that it can name the files that are not whole;
+// a run whose result files are not whole has not succeeded.
+int finishResultFiles(int status, Listing& listing, Log& log, const RunnerEnvironment& environment) {
+  auto& units = rt::LogicalUnits::instance();
+  std::vector<std::filesystem::path> notWhole = units.closeAll(Kernel::kListingUnit);
+  for (const auto& file : notWhole) listing.line("*** The file " + file.string() + " was not written whole.");
+  if (!listing.ok() || !units.close(Kernel::kListingUnit)) notWhole.push_back(listing.file());
+  if (!notWhole.empty() && status == kSuccess) status = kSimulationErrors;
+  for (const auto& file : notWhole) log.line("Not written whole: " + file.string());
+  log.line("Exit status: " + std::to_string(status));
+  if (!log.write()) {
+    notWhole.push_back(log.file());
+    if (status == kSuccess) status = kSimulationErrors;
+  }
+  if (environment.console) {
+    for (const auto& file : notWhole) *environment.console << "ZOQEXE: cannot write " << file.string() << '\n';
+  }
+  return status;
+}
+
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
@@ -297,13 +317,7 @@ int runZoqexe(const std::vector<std::string>& arguments, const RunnerEnvironment
   Run run{runEnvironment, deckFile, listing, log};
   const int status = runDeck(run);
 
-  rt::LogicalUnits::instance().closeAll();
-  log.line("Exit status: " + std::to_string(status));
-  if (!log.write() && environment.console)
-    *environment.console << "ZOQEXE: cannot write " << log.file().string() << '\n';
-  if (!listing.ok() && environment.console)
-    *environment.console << "ZOQEXE: cannot write " << listing.file().string() << '\n';
-  return status;
+  return finishResultFiles(status, listing, log, environment);
 }
 
 }  // namespace zoq::zoqexe

@@ -53,11 +53,12 @@ class RunnerTest : public testing::Test {
     std::ofstream(path(name), std::ios::binary) << text;
   }
 
-  RunOutput run(const std::string& deck, const std::string& name = "deck.dck") const {
+  RunOutput run(const std::string& deck, const std::string& name = "deck.dck", std::ostream* console = nullptr) const {
     write(name, deck);
     RunnerEnvironment environment;
     environment.executable = ZOQEXE_PROGRAM;
     environment.libraryFolders = {ZOQEXE_PROBE_DIR};
+    environment.console = console;
     RunOutput out;
     out.status = runZoqexe({path(name).string(), "/N"}, environment);
     const fs::path base = path(name).parent_path() / path(name).stem();
@@ -350,9 +351,64 @@ INSTANTIATE_TEST_SUITE_P(
         FailingDeck{"a version not signed",
                     "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n4 0 1 0\nINPUTS 1\n0,0\n1\nEND\n",
                     kSimulationErrors, "The type did not sign its interface version. (deck line 2)"},
+        FailingDeck{"a file that is the run's listing",
+                    "SIMULATION 0 2 1\nASSIGN ***.LST 12\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\nEND\n", kDeckFailed,
+                    "*** Error in line 2: the file \"***.LST\" of logical unit 12 is the run's listing."},
+        FailingDeck{"a file that is the run's log",
+                    "SIMULATION 0 2 1\nASSIGN ./***.log 12\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\nEND\n", kDeckFailed,
+                    "*** Error in line 2: the file \"./***.log\" of logical unit 12 is the run's log."},
+        FailingDeck{"printer on the listing's unit",
+                    "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n6 1\nINPUTS 1\n0,0\n1\nEND\n", kSimulationErrors,
+                    "parameter 1: The column file cannot be written on logical unit 6, the listing's."},
         FailingDeck{"index out of range",
                     "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n3 0 1 0\nINPUTS 1\n0,0\n1\nEND\n",
                     kSimulationErrors, "GETINPUTVALUE: input index 5 is outside 1..1."}));
+
+// A component may write any assigned file: were it the deck, the deck would be gone after the run.
+TEST_F(RunnerTest, AnAssignedFileThatIsTheDeckItselfIsADeckError) {
+  struct Case {
+    const char* deck;
+    const char* file;
+  };
+  for (const Case& c : {Case{"self.dck", "self.dck"}, Case{"self.dck", "***.dck"}, Case{"self.dck", "SELF.DCK"},
+                        Case{"self.dck", "./x/../self.dck"}, Case{"daily.out", "***.out"}}) {
+    const std::string deck = std::string("SIMULATION 0 2 1\nASSIGN ") + c.file +
+                             " 12\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\nINPUTS 1\n0,0\n1\nEND\n";
+    const RunOutput out = run(deck, c.deck);
+    EXPECT_EQ(out.status, kDeckFailed) << c.file;
+    EXPECT_EQ(readFile(path(c.deck)), deck) << c.file;
+    EXPECT_TRUE(contains(out.listing, "*** Error in line 2: the file \"" + std::string(c.file) +
+                                          "\" of logical unit 12 is the deck itself."))
+        << out.listing;
+  }
+}
+
+// /dev/full takes no byte: a column file, the listing or the log there is not whole, and the run says so.
+TEST_F(RunnerTest, AResultFileNotWrittenWholeFailsTheRunAndIsNamed) {
+  const std::string printer = "SIMULATION 0 2 1\nASSIGN /dev/full 12\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\n"
+                              "INPUTS 1\n0,0\n1\nEND\n";
+  std::ostringstream console;
+  const RunOutput out = run(printer, "deck.dck", &console);
+  EXPECT_EQ(out.status, kSimulationErrors) << out.listing;
+  EXPECT_TRUE(contains(out.listing, "*** The file /dev/full was not written whole.")) << out.listing;
+  EXPECT_TRUE(contains(console.str(), "ZOQEXE: cannot write /dev/full\n")) << console.str();
+  EXPECT_TRUE(contains(out.log, "Exit status: 1")) << out.log;
+
+  // Not read back: reading /dev/full never ends.
+  write("plain.dck", "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n0 0 1 0\nINPUTS 1\n0,0\n1\nEND\n");
+  RunnerEnvironment environment;
+  environment.executable = ZOQEXE_PROGRAM;
+  environment.libraryFolders = {ZOQEXE_PROBE_DIR};
+  environment.console = &console;
+  for (const char* result : {"plain.LST", "plain.log"}) {
+    fs::remove(path("plain.LST"));
+    fs::remove(path("plain.log"));
+    fs::create_symlink("/dev/full", path(result));
+    console.str("");
+    EXPECT_EQ(runZoqexe({path("plain.dck").string()}, environment), kSimulationErrors) << result;
+    EXPECT_TRUE(contains(console.str(), "ZOQEXE: cannot write " + path(result).string() + "\n")) << console.str();
+  }
+}
 
 TEST_F(RunnerTest, DataFileFaultNamesTheFile) {
   write("short.dat", "0 1\n");
