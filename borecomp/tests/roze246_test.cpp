@@ -277,6 +277,9 @@ TEST(Roze246Test, GFunctionFileFaultsAreFatalAtTheStart) {
        "The times of the g-function table must increase: point 102 is not later than the one before it."},
       {"more points than the table holds", lineSourceFile(), 720,
        "The g-function table holds at most 10000 points; the short-time points and the file give 10180.", 0.0099},
+      {"a tiny time step", lineSourceFile(), 1e-5,
+       "The g-function table holds at most 10000 points; the time step gives far more short-time points than that.",
+       1e-7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

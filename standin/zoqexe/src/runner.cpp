@@ -212,14 +212,25 @@ int simulate(Run& run, const Deck& deck, Expressions& expressions, const RunPlan
   return summarize(run, outcome, settings);
 }
 
-int runDeck(Run& run) {
-  run.log.line("Deck: " + run.deckFile.string());
-  std::ifstream in(run.deckFile, std::ios::binary);
-  if (!in) return run.deckFailed({DeckError{1, "the deck file \"" + run.deckFile.string() + "\" cannot be read.", ""}});
-  std::stringstream text;
-  text << in.rdbuf();
+// The deck's text, or why there is none. Only a regular file is a deck: a folder reads as nothing,
+// a FIFO blocks for ever and a device may never end.
+std::optional<std::string> readDeckFile(const std::filesystem::path& deckFile, std::string& text) {
+  std::error_code ec;
+  const auto type = std::filesystem::status(deckFile, ec).type();
+  const std::string name = "the deck \"" + deckFile.string() + "\"";
+  if (type == std::filesystem::file_type::not_found) return name + " does not exist.";
+  if (type != std::filesystem::file_type::regular) return name + " is not a regular file.";
+  std::ifstream in(deckFile, std::ios::binary);
+  std::stringstream read;
+  read << in.rdbuf();
+  if (!in) return name + " cannot be read.";
+  text = read.str();
+  return std::nullopt;
+}
 
-  DeckReadResult read = readDeck(text.str());
+int runDeck(Run& run, const std::string& text) {
+  run.log.line("Deck: " + run.deckFile.string());
+  DeckReadResult read = readDeck(text);
   run.listing.deckEcho(read.deck.lines);
   run.listing.ignoredStatements(read.deck);
   if (read.error) return run.deckFailed({*read.error});
@@ -307,6 +318,13 @@ int runZoqexe(const std::vector<std::string>& arguments, const RunnerEnvironment
     }
   }
 
+  // A deck that cannot be read leaves no result files.
+  std::string deckText;
+  if (const auto fault = readDeckFile(deckFile, deckText)) {
+    if (environment.console) *environment.console << "ZOQEXE: " << *fault << '\n';
+    return kDeckFailed;
+  }
+
   Kernel::instance().reset();
   Listing listing(listingFile);
   Log log(logFile);
@@ -315,7 +333,7 @@ int runZoqexe(const std::vector<std::string>& arguments, const RunnerEnvironment
   std::filesystem::current_path(deckFile.parent_path(), ec);
 
   Run run{runEnvironment, deckFile, listing, log};
-  const int status = runDeck(run);
+  const int status = runDeck(run, deckText);
 
   return finishResultFiles(status, listing, log, environment);
 }

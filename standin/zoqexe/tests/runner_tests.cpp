@@ -1,6 +1,7 @@
 // The runner end to end: decks written into a folder of their own, run in-process against the probe
 // components (the library folders are the probe folder only), or run as the program itself.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cmath>
@@ -450,6 +451,28 @@ TEST_F(RunnerTest, ADeckNamedLikeItsOwnListingOrLogIsLeftWhole) {
     environment.executable = ZOQEXE_PROGRAM;
     EXPECT_EQ(runZoqexe({path(name).string()}, environment), kDeckFailed) << name;
     EXPECT_EQ(readFile(path(name)), deck) << name;
+  }
+}
+
+// A folder would read as an empty deck, a FIFO would block for ever and /dev/zero would never end.
+TEST_F(RunnerTest, OnlyARegularFileIsRunAsADeck) {
+  fs::create_directories(path("folder.dck"));
+  ASSERT_EQ(mkfifo(path("fifo.dck").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", path("zero.dck"));
+  struct Case {
+    const char* name;
+    const char* fault;
+  };
+  for (const Case& c : {Case{"folder.dck", "is not a regular file."}, Case{"fifo.dck", "is not a regular file."},
+                        Case{"zero.dck", "is not a regular file."}, Case{"missing.dck", "does not exist."}}) {
+    std::ostringstream console;
+    RunnerEnvironment environment;
+    environment.executable = ZOQEXE_PROGRAM;
+    environment.console = &console;
+    EXPECT_EQ(runZoqexe({path(c.name).string()}, environment), kDeckFailed) << c.name;
+    EXPECT_EQ(console.str(), "ZOQEXE: the deck \"" + path(c.name).string() + "\" " + c.fault + "\n");
+    const std::string base = path(c.name).replace_extension().string();
+    EXPECT_FALSE(fs::exists(base + ".LST") || fs::exists(base + ".log")) << c.name;
   }
 }
 
