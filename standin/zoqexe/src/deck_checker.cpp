@@ -28,6 +28,15 @@ class Checker {
     }
   }
 
+  // The value of a parameter or an initial value: a number reads as NaN or infinity too, and no
+  // component can work with those.
+  double finiteValue(const DeckValue& v) {
+    const std::size_t errorsBefore = errors.size();
+    const double x = value(v);
+    if (errors.size() == errorsBefore && !std::isfinite(x)) error(v.line, "\"" + v.text + "\" is not a finite number.");
+    return x;
+  }
+
   std::string lineText(int line) const {
     return line >= 1 && line <= static_cast<int>(deck_.lines.size()) ? deck_.lines[line - 1] : std::string();
   }
@@ -91,8 +100,8 @@ void checkUnit(Checker& c, const Deck& deck, const DeckUnit& unit, PlannedUnit& 
   if (!isKnownType(unit.type)) {
     c.error(unit.line, "type " + std::to_string(unit.type) + " is not a type that this runner knows.");
   }
-  for (const auto& p : unit.parameters) planned.parameters.push_back(c.value(p));
-  for (const auto& v : unit.initialValues) planned.initialValues.push_back(c.value(v));
+  for (const auto& p : unit.parameters) planned.parameters.push_back(c.finiteValue(p));
+  for (const auto& v : unit.initialValues) planned.initialValues.push_back(c.finiteValue(v));
   for (const auto& source : unit.inputs) {
     if (source.kind == InputSource::Kind::Output) {
       bool found = false;

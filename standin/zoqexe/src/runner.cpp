@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <ostream>
@@ -267,6 +268,13 @@ int finishResultFiles(int status, Listing& listing, Log& log, const RunnerEnviro
   return status;
 }
 
+// "/" and letters only: an option, never a deck, so that a mistyped option writes no result files at
+// the root of the file system.
+bool looksLikeOption(const std::string& arg) {
+  return arg.size() >= 2 && arg[0] == '/' &&
+         std::all_of(arg.begin() + 1, arg.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
@@ -277,7 +285,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
       command.noPause = true;
     else if (isOption(arg, 'H'))
       command.hidden = true;
-    else if (!haveDeck) {
+    else if (looksLikeOption(arg)) {
+      error = "unknown option \"" + arg + "\"";
+      return std::nullopt;
+    } else if (!haveDeck) {
       command.deck = arg;
       haveDeck = true;
     } else {

@@ -489,6 +489,21 @@ TEST(CommandLine, TakesTheOptionsInAnyCaseAndOrder) {
   EXPECT_FALSE(c->hidden);
   EXPECT_FALSE(parseCommandLine({"/N"}, error));
   EXPECT_FALSE(parseCommandLine({"a.dck", "b.dck"}, error));
+  for (const char* option : {"/Q", "/quiet"}) {
+    EXPECT_FALSE(parseCommandLine({"a.dck", option}, error)) << option;
+    EXPECT_EQ(error, "unknown option \"" + std::string(option) + "\"");
+  }
+}
+
+// Taken as a deck, /Q would leave /Q.LST and /Q.log at the root.
+TEST(CommandLine, AnUnknownOptionRunsNothingAndWritesNoResultFiles) {
+  std::ostringstream console;
+  RunnerEnvironment environment;
+  environment.executable = ZOQEXE_PROGRAM;
+  environment.console = &console;
+  EXPECT_EQ(runZoqexe({"/Q"}, environment), kDeckFailed);
+  EXPECT_TRUE(contains(console.str(), "ZOQEXE: unknown option \"/Q\"")) << console.str();
+  EXPECT_FALSE(fs::exists("/Q.LST") || fs::exists("/Q.log"));
 }
 
 // The program itself, from another folder, with stdin closed: it must not wait for input.
