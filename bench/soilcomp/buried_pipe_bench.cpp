@@ -7,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-#include "pipes_heatpumps/type952.h"
+#include "pipes_heatpumps/buried_pipe/type952.h"
 #include "zoqtestkit/harness.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Loading a deck of 100 000 lines: the deck editor window (file read, Windows-1252 decoding, colouring of
 // every line) against a plain QPlainTextEdit that is handed the same text, both then scrolled to the end.
 
-#include "shell/core/deck_keywords.h"
-#include "shell/core/deck_line_rules.h"
-#include "shell/core/deck_text_file.h"
+#include "common/core/deck_keywords.h"
+#include "common/core/deck_line_rules.h"
+#include "common/core/deck_text_file.h"
 #include "shell/deck_editor_window.h"
-#include "shell/core/settings.h"
+#include "common/core/settings.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Fixed sizes of the horizontal ground heat exchanger and the integer rounding of its values.
 #pragma once
 
-#include "pipes_heatpumps/query_frame.h"
+#include "pipes_heatpumps/common/query_frame.h"
 
 namespace soilcomp::ghx {
 

@@ -12,7 +12,7 @@
 #include "horizontal_ghx/pipe_circuits.h"
 #include "horizontal_ghx/soil_grid.h"
 #include "horizontal_ghx/stored_state.h"
-#include "pipes_heatpumps/query_frame.h"
+#include "pipes_heatpumps/common/query_frame.h"
 
 namespace soilcomp::ghx {
 

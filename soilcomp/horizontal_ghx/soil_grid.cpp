@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "pipes_heatpumps/node_sizing.h"
+#include "pipes_heatpumps/common/node_sizing.h"
 
 namespace soilcomp::ghx {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pipes_heatpumps/radiation.h"
+#include "pipes_heatpumps/common/radiation.h"
 
 namespace soilcomp::ghx {
 

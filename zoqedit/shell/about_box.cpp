@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/core/program_state.h"
+#include "common/core/program_state.h"
 
 namespace zoqedit {
 namespace {

@@ -3,7 +3,7 @@
 // The main window forwards the Edit, Save and close commands to it by its kind; the settings
 // dialog asks it to convert its units and to recolour.
 
-#include "shell/core/window_kind.h"
+#include "common/core/window_kind.h"
 
 #include <QPointer>
 #include <QWidget>

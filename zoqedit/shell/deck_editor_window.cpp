@@ -1,15 +1,17 @@
 #include "shell/deck_editor_window.h"
 
-#include "shell/core/deck_editing.h"
-#include "shell/core/deck_keywords.h"
-#include "shell/core/deck_text_file.h"
+#include <QDir>
+
+#include "common/core/deck_editing.h"
+#include "common/core/deck_keywords.h"
+#include "common/core/deck_text_file.h"
 #include "shell/core/file_kinds.h"
-#include "shell/core/result_files.h"
+#include "common/core/result_files.h"
 #include "shell/core/save_rules.h"
-#include "shell/deck_highlighter.h"
+#include "common/deck_highlighter.h"
 #include "shell/editor_font.h"
-#include "shell/find_replace_dialog.h"
-#include "shell/interaction.h"
+#include "common/find_replace_dialog.h"
+#include "common/interaction.h"
 #include "shell/main_window.h"
 #include "shell/text_selection.h"
 
@@ -90,7 +92,7 @@ bool DeckEditorWindow::open(const QString& fileName) {
   setFileName(fileName);
   setWindowTitle(fileName);
   colorize();  // the settings in place before the text comes, so it is coloured once
-  editor_->setPlainText(fileLines.join(u'\n'));
+  editor_->setPlainText(editorText(fileLines));
   editor_->horizontalScrollBar()->setValue(0);
   editor_->verticalScrollBar()->setValue(0);
   editor_->document()->setModified(false);
@@ -102,7 +104,8 @@ QStringList DeckEditorWindow::lines() const {
   const QTextDocument* document = editor_->document();
   if (document->isEmpty()) return result;
   result.reserve(document->blockCount());
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) result << block.text();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    result << lineFromEditor(block.text());
   return result;
 }
 
@@ -123,6 +126,7 @@ bool DeckEditorWindow::saveAskingName() {
     const auto unnamed = unnamedSaveFor(kind(), windowTitle());
     FileDialogRequest request;
     request.title = unnamed->title;
+    request.directory = QDir::currentPath();
     request.fileName = unnamed->fileName;
     request.filter = qtNameFilters(saveDialogFilter()).join(QLatin1String(";;"));
     request.defaultSuffix = unnamed->defaultExtension;

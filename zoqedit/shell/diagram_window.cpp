@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "shell/core/diagram_print.h"
-#include "shell/core/file_names.h"
+#include "common/core/file_names.h"
 #include "shell/core/metafile_svg.h"
 
 namespace zoqedit {

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "shell/core/edit_value_check.h"
-#include "shell/interaction.h"
+#include "common/core/edit_value_check.h"
+#include "common/interaction.h"
 
 namespace zoqedit {
 

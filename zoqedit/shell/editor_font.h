@@ -1,8 +1,8 @@
 #pragma once
 // The font of the text windows, as the settings give it (name by index, size in points).
 
-#include "shell/core/number_text.h"
-#include "shell/core/settings.h"
+#include "common/core/number_text.h"
+#include "common/core/settings.h"
 
 #include <QFont>
 

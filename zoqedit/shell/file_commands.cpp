@@ -1,15 +1,15 @@
 #include "shell/file_commands.h"
 
-#include "shell/core/assigned_files.h"
-#include "shell/core/deck_text_file.h"
+#include "common/core/assigned_files.h"
+#include "common/core/deck_text_file.h"
 #include "shell/core/file_kinds.h"
-#include "shell/core/file_names.h"
-#include "shell/core/program_state.h"
-#include "shell/core/result_files.h"
+#include "common/core/file_names.h"
+#include "common/core/program_state.h"
+#include "common/core/result_files.h"
 #include "shell/core/save_rules.h"
 #include "shell/deck_editor_window.h"
 #include "shell/diagram_window.h"
-#include "shell/interaction.h"
+#include "common/interaction.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/text_viewer_window.h"
@@ -229,12 +229,13 @@ void FileCommands::openDiagram(const QString& picture) {
               fitted.height() < room.height() ? fitted.height() + frameSize.height() : sub->height());
 }
 
-void FileCommands::addOutputItem(const QString& caption, const QString& path, bool show) {
-  QAction* output = outputMenu()->addAction(menuText(caption));
-  output->setData(path);
+void FileCommands::addOutputItem(const OutputEntry& entry, bool show) {
+  QAction* output = outputMenu()->addAction(menuText(entry.caption));
+  output->setData(QVariant::fromValue(entry));
   connect(output, &QAction::triggered, this, [this, output] { openOutputItem(output); });
-  if (show || frame_.KilledFileList.contains(caption))
-    if (const QString found = FindFileNoCase(path); !found.isEmpty()) openViewer(found, caption, WindowKind::Output);
+  if (show || frame_.KilledFileList.contains(entry.caption))
+    if (const QString found = FindFileNoCase(entry.path); !found.isEmpty())
+      openViewer(found, entry.caption, WindowKind::Output);
 }
 
 void FileCommands::findOutputFiles(const QString& deck, bool show) {
@@ -242,26 +243,19 @@ void FileCommands::findOutputFiles(const QString& deck, bool show) {
   outputMenu()->clear();
   QAction* menu = item("Output1");
   menu->setEnabled(true);
-  for (const QString& path : zoqedit::findOutputFiles(deck)) addOutputItem(FileNamePart(path), path, show);
-  // Relative names in ASSIGN statements are taken from the deck's folder, where the run writes them.
-  const QString folder = FolderPart(localPath(deck));
-  for (const QString& assigned : AssignedFiles) {
-    QString path = localPath(assigned);
-    if (QFileInfo(path).isRelative() && !folder.isEmpty()) path = JoinPath(folder, path);
-    addOutputItem(UnquoteFileName(assigned), path, show);
-  }
+  for (const OutputEntry& entry : outputEntries(deck, AssignedFiles)) addOutputItem(entry, show);
   // Only a search that finds nothing renames the item; one that lists files keeps its caption.
   if (outputMenu()->actions().isEmpty()) setItem(menu, QStringLiteral("Output"), false);
 }
 
 void FileCommands::openOutputItem(QAction* output) {
-  const QString path = FindFileNoCase(output->data().toString());
-  const QString caption = output->text().replace(QLatin1String("&&"), QLatin1String("&"));
+  const auto entry = output->data().value<OutputEntry>();
+  const QString path = FindFileNoCase(entry.path);
   if (path.isEmpty()) {
-    ShowMessageBox(caption + QStringLiteral(" no longer exists"), 2, true);
+    ShowMessageBox(MissingOutputMessage(entry), 2, true);
     return;
   }
-  openViewer(path, caption, WindowKind::Output);
+  openViewer(path, entry.caption, WindowKind::Output);
   frame_.UpdateMenu();
 }
 
@@ -491,6 +485,8 @@ void FileCommands::saveActiveAs() {
     case WindowKind::DeckEditor:
     case WindowKind::OtherText:
       proposed = child->fileName();
+      // A new deck is proposed under its own name ("NoName1.DCK") in the current folder.
+      if (proposed.isEmpty()) proposed = QDir::current().filePath(unnamedSaveFor(kind, child->windowTitle())->fileName);
       break;
     case WindowKind::FormPage:
     case WindowKind::FormSource:
@@ -508,6 +504,7 @@ void FileCommands::saveActiveAs() {
   const auto entry = saveAsEntryFor(proposed);
   FileDialogRequest request = dialogRequest(saveDialogFilter(), entry ? entry->filterIndex : 0);
   request.title = QStringLiteral("Save as");
+  request.directory = FolderPart(proposed);
   request.fileName = proposed;
   if (entry) request.defaultSuffix = ExtensionKey(proposed).mid(1);
   const QString chosen = Interaction().saveFileName(&frame_, request);

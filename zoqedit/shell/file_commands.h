@@ -2,8 +2,9 @@
 // Opening any file in the window of its kind, the result windows of the current deck and their items in
 // the Windows menu, the recent-file items, and Save and Save as.
 
-#include "shell/core/scratch_deck.h"
-#include "shell/core/window_kind.h"
+#include "common/core/result_files.h"
+#include "common/core/scratch_deck.h"
+#include "common/core/window_kind.h"
 
 #include <QObject>
 #include <QStringList>
@@ -78,7 +79,7 @@ class FileCommands : public QObject {
   void findViewerResult(WindowKind kind, const QString& formedName, const char* itemName, const QString& caption,
                         bool show);
   void openOutputItem(QAction* item);
-  void addOutputItem(const QString& caption, const QString& path, bool show);
+  void addOutputItem(const OutputEntry& entry, bool show);
   bool openDeckFamily(const QString& deck, bool zoqsed, bool sourceView);
   bool openEditor(const QString& file, WindowKind kind);
   void fillAssignedFiles(const QString& deck);

@@ -10,10 +10,10 @@
 #include <QMenuBar>
 
 #include "shell/about_box.h"
-#include "shell/core/file_names.h"
-#include "shell/core/program_state.h"
-#include "shell/core/settings_file.h"
-#include "shell/interaction.h"
+#include "common/core/file_names.h"
+#include "common/core/program_state.h"
+#include "common/core/settings_file.h"
+#include "common/interaction.h"
 #include "shell/setup_dialog.h"
 
 namespace zoqedit {
@@ -226,16 +226,24 @@ void ZoqShellForm::ShowAbout() {
 }
 
 QMdiSubWindow* ZoqShellForm::addChild(ChildWindow* child) {
+  // A new window follows the active one: maximised when it is.
+  QMdiSubWindow* active = mdi_->currentSubWindow();
+  const bool maximised = active && active->isMaximized();
+  // Restored first, so that the new window is shown at its own size before it is maximised and
+  // keeps that size to be restored to.
+  if (maximised) active->showNormal();
   QMdiSubWindow* window = mdi_->addSubWindow(child);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle(child->windowTitle());
   connect(child, &QWidget::windowTitleChanged, window, &QWidget::setWindowTitle);
   child->show();
-  // A new window takes two thirds of the frame, as a document window of an MDI program does.
+  // Its normal size, which restoring gives back, is two thirds of the frame, as a document window of
+  // an MDI program has it.
   const QSize area = mdi_->viewport()->size();
   if (area.width() > 300 && area.height() > 200) window->resize(area.width() * 2 / 3, area.height() * 2 / 3);
   window->show();
   mdi_->setActiveSubWindow(window);
+  if (maximised) window->showMaximized();
   return window;
 }
 

@@ -6,10 +6,10 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
-#include "shell/core/file_names.h"
-#include "shell/core/program_state.h"
+#include "common/core/file_names.h"
+#include "common/core/program_state.h"
 #include "shell/file_commands.h"
-#include "shell/interaction.h"
+#include "common/interaction.h"
 #include "shell/main_window.h"
 #include "shell/simulation_run.h"
 

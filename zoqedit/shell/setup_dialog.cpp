@@ -20,12 +20,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "shell/core/deck_keywords.h"
-#include "shell/core/file_names.h"
-#include "shell/core/number_text.h"
-#include "shell/core/program_state.h"
-#include "shell/core/settings_file.h"
-#include "shell/interaction.h"
+#include "common/core/deck_keywords.h"
+#include "common/core/file_names.h"
+#include "common/core/number_text.h"
+#include "common/core/program_state.h"
+#include "common/core/settings_file.h"
+#include "common/interaction.h"
 
 namespace zoqedit {
 

@@ -7,13 +7,13 @@
 #include <QMdiSubWindow>
 #include <QUrl>
 
-#include "shell/core/file_names.h"
-#include "shell/core/program_state.h"
-#include "shell/core/settings.h"
+#include "common/core/file_names.h"
+#include "common/core/program_state.h"
+#include "common/core/settings.h"
 #include "shell/core/user_command.h"
 #include "shell/deck_editor_window.h"
 #include "shell/file_commands.h"
-#include "shell/interaction.h"
+#include "common/interaction.h"
 #include "shell/main_window.h"
 
 namespace zoqedit {
@@ -151,7 +151,15 @@ void SimulationRun::ExecuteCommand1Click() {
 void SimulationRun::stopRun() {
   if (!running_ || !runner_.isWaiting())
     return;
-  if (ShowMessageBox(EndZoqexeQuestion(runningDeck_), 5, true) == MessageAnswer::Yes)
+  // A run that ends by itself while the question is open settles it: the question closes, and
+  // whatever was answered then does nothing.
+  const QMetaObject::Connection settled =
+      connect(&runner_, &ProgramRunner::programEnded, this, [] { Interaction().closeMessageBox(); });
+  const MessageAnswer answer = ShowMessageBox(EndZoqexeQuestion(runningDeck_), 5, true);
+  disconnect(settled);
+  if (!runner_.programRunning())
+    return;
+  if (answer == MessageAnswer::Yes)
     runner_.endProgram();
   else
     runner_.setStopRequested(true);

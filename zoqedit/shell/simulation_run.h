@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "shell/core/calculate_steps.h"
-#include "shell/core/run_program.h"
+#include "common/core/run_program.h"
 
 class QAction;
 

@@ -8,12 +8,12 @@
 #include <QStandardPaths>
 
 #include "shell/about_box.h"
-#include "shell/core/file_names.h"
-#include "shell/core/program_state.h"
+#include "common/core/file_names.h"
+#include "common/core/program_state.h"
 #include "shell/core/startup_mode.h"
-#include "shell/interaction.h"
+#include "common/interaction.h"
 #include "shell/main_window.h"
-#include "shell/progress_window.h"
+#include "common/progress_window.h"
 #include "shell/setup_dialog.h"
 
 namespace zoqedit {

@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QVBoxLayout>
 
-#include "shell/core/number_text.h"
-#include "shell/core/settings.h"
+#include "common/core/number_text.h"
+#include "common/core/settings.h"
 
 namespace zoqedit {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The selection of a text control as the search engine sees it, and back.
 
-#include "shell/core/deck_search.h"
+#include "common/core/deck_search.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

@@ -1,11 +1,11 @@
 #include "shell/text_viewer_window.h"
 
-#include "shell/core/deck_search.h"
-#include "shell/core/deck_text_file.h"
-#include "shell/core/result_files.h"
-#include "shell/find_replace_dialog.h"
+#include "common/core/deck_search.h"
+#include "common/core/deck_text_file.h"
+#include "common/core/result_files.h"
+#include "common/find_replace_dialog.h"
 #include "shell/editor_font.h"
-#include "shell/interaction.h"
+#include "common/interaction.h"
 #include "shell/text_selection.h"
 
 #include <QPlainTextEdit>
@@ -42,7 +42,7 @@ bool TextViewerWindow::load(const QString& fileName) {
   }
   setFileName(fileName);
   setWindowTitle(fileName);
-  viewer_->setPlainText(lines.join(u'\n'));
+  viewer_->setPlainText(editorText(lines));
   return true;
 }
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "shell/core/settings_file.h"
+#include "common/core/settings_file.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -4,8 +4,10 @@
 
 #include "library_loader.h"
 #include "runner.h"
+#include "stop_request.h"
 
 int main(int argc, char** argv) {
+  zoq::zoqexe::installStopSignals();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   std::error_code ec;
   auto executable = std::filesystem::canonical("/proc/self/exe", ec);

@@ -58,8 +58,7 @@ struct Run {
   int deckFailed(const std::vector<DeckError>& errors) {
     listing.heading("Errors:");
     for (const auto& e : errors) listing.error(e);
-    listing.heading("The deck cannot be run: " + std::to_string(errors.size()) +
-                    (errors.size() == 1 ? " error." : " errors."));
+    listing.heading("The deck cannot be run: " + countOf(errors.size(), "error") + ".");
     log.line("Deck errors: " + std::to_string(errors.size()));
     if (environment.console) {
       for (const auto& e : errors) *environment.console << formatDeckError(e) << '\n';
@@ -175,15 +174,24 @@ int summarize(Run& run, const SimulationOutcome& outcome, const SimulationSettin
   run.listing.line("  " + std::to_string(outcome.stepsDone) + " of " + std::to_string(stepCount(settings)) +
                    " time steps, " + std::to_string(outcome.passes) + " passes; " +
                    std::to_string(outcome.unconvergedSteps) + " steps at the pass limit.");
-  run.listing.line("  " + std::to_string(k.errorCount()) + " errors, " + std::to_string(k.warningCount()) +
-                   " warnings.");
-  run.listing.line(outcome.stoppedByError
-                       ? "  The run stopped after a Fatal message at time " + exactNumber(outcome.lastTime) + "."
-                       : "  The run ended at time " + exactNumber(outcome.lastTime) + ".");
-  run.log.line("Messages: " + std::to_string(k.errorCount()) + " errors, " + std::to_string(k.warningCount()) +
-               " warnings");
+  const std::string messages = countOf(k.errorCount(), "error") + ", " + countOf(k.warningCount(), "warning");
+  run.listing.line("  " + messages + ".");
+  const std::string time = exactNumber(outcome.lastTime);
+  if (outcome.stoppedByError)
+    run.listing.line("  The run stopped after a Fatal message at time " + time + ".");
+  else if (outcome.stoppedOnRequest)
+    run.listing.line("  The run was stopped on request at time " + time + ".");
+  else
+    run.listing.line("  The run ended at time " + time + ".");
+  run.log.line("Messages: " + messages);
+  if (outcome.stoppedOnRequest) {
+    run.log.line("Stopped on request at simulated time " + time);
+    if (run.environment.console) *run.environment.console << "ZOQEXE: the run was stopped at time " << time << '\n';
+    return kStopped;
+  }
   if (run.environment.console && k.errorCount() > 0) {
-    *run.environment.console << "ZOQEXE: " << k.errorCount() << " errors; see " << run.listing.file().string() << '\n';
+    *run.environment.console << "ZOQEXE: " << countOf(k.errorCount(), "error") << "; see "
+                             << run.listing.file().string() << '\n';
   }
   return k.errorCount() > 0 ? kSimulationErrors : kSuccess;
 }
@@ -276,6 +284,10 @@ bool looksLikeOption(const std::string& arg) {
 }
 
 }  // namespace
+
+std::string countOf(std::size_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& arguments, std::string& error) {
   CommandLine command;

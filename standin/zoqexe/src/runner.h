@@ -10,7 +10,7 @@
 namespace zoq::zoqexe {
 
 // Exit status of a run.
-enum ExitStatus : int { kSuccess = 0, kSimulationErrors = 1, kDeckFailed = 2 };
+enum ExitStatus : int { kSuccess = 0, kSimulationErrors = 1, kDeckFailed = 2, kStopped = 3 };
 
 struct CommandLine {
   std::string deck;
@@ -26,6 +26,9 @@ struct RunnerEnvironment {
   std::vector<std::filesystem::path> libraryFolders;  // searched in order for component libraries
   std::ostream* console = nullptr;                    // where a short verdict goes, may be null
 };
+
+// "1 error", "2 errors": a count and its noun.
+std::string countOf(std::size_t count, const std::string& noun);
 
 // Runs the deck that the arguments name and returns the exit status. Changes to the deck's folder
 // for the run and back afterwards.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stop_request.h"
+
 namespace zoq::zoqexe {
 
 using kernel::CallKind;
@@ -185,9 +187,12 @@ SimulationOutcome Simulation::run() {
   bool ok = setUp() && startTime();
   phase_ = Phase::TimeSteps;
   const int steps = stepCount(settings_);
-  for (int n = 1; ok && n <= steps; ++n) ok = timeStep(n);
+  int n = 1;
+  for (; ok && n <= steps && !stopRequested(); ++n) ok = timeStep(n);
   outcome_.stoppedByError = !ok;
-  lastCalls(ok ? settings_.start + steps * settings_.step : outcome_.lastTime);
+  outcome_.stoppedOnRequest = ok && n <= steps;
+  // The last calls come at the time reached, so components close their files on a stop as well.
+  lastCalls(ok && !outcome_.stoppedOnRequest ? settings_.start + steps * settings_.step : outcome_.lastTime);
   return outcome_;
 }
 

@@ -43,6 +43,7 @@ enum class Phase { SetUp, TimeSteps, LastCalls };
 
 struct SimulationOutcome {
   bool stoppedByError = false;
+  bool stoppedOnRequest = false;  // a stop signal ended the run between two time steps
   double lastTime = 0;       // time of the last call made before the last calls
   int stepsDone = 0;         // time steps completed, end-of-step calls included
   long long passes = 0;      // iteration passes over all time steps

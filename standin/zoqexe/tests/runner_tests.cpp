@@ -1,18 +1,26 @@
 // The runner end to end: decks written into a folder of their own, run in-process against the probe
 // components (the library folders are the probe folder only), or run as the program itself.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "library_loader.h"
 #include "runner.h"
 #include "zoqkernel/kernel.h"
 #include "zoqtestkit/test_folder.h"
+
+extern char** environ;
 
 namespace zoq::zoqexe {
 namespace {
@@ -203,6 +211,8 @@ END
       contains(out.listing, "*** Fatal at time 1, unit 2, type 952: GETINPUTVALUE: input index 5 is outside 1..1."))
       << out.listing;
   EXPECT_TRUE(contains(out.listing, "The run stopped after a Fatal message at time 1."));
+  EXPECT_TRUE(contains(out.listing, "  1 error, 0 warnings.")) << out.listing;
+  EXPECT_TRUE(contains(out.log, "Messages: 1 error, 0 warnings")) << out.log;
   const auto q1 = readLines(path("q1.log"));
   ASSERT_GE(q1.size(), 2u);
   EXPECT_EQ(q1[q1.size() - 2], "iteration unit=1 time=1 iteration=0 reread=1 input=1");
@@ -531,6 +541,57 @@ TEST_F(RunnerTest, ProgramExitStatusSaysWhatFailed) {
   EXPECT_EQ(runProgram(""), kDeckFailed);
   EXPECT_TRUE(fs::exists(path("bad.LST")));
   EXPECT_TRUE(fs::exists(path("fatal.log")));
+}
+
+// A stop signal (the shell's Stop, Ctrl+C) ends a long run between two steps: the rows written are
+// whole, the listing and the log say where the run stopped, and the exit status is its own.
+TEST_F(RunnerTest, ProgramStoppedBySignalEndsCleanlyWithItsOwnStatus) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    fs::remove(path("long.out"));  // the signal goes only once the run has printed, so after start-up
+    write("long.dck",
+          "SIMULATION 0 1E9 1\nEQUATIONS 2\nA = TIME*2\nB = TIME/3\nASSIGN long.out 12\nUNIT 1 TYPE 9001\n"
+          "PARAMETERS 2\n12 1\nINPUTS 2\nA B\n0 0\nEND\n");
+    const std::string program = ZOQEXE_PROGRAM, deck = path("long.dck").string(), batch = "/N";
+    std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(deck.c_str()),
+                               const_cast<char*>(batch.c_str()), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    // Stopped once it has printed a good many rows, so the stop falls in the middle of the run.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto printed = [&] {
+      std::error_code ec;
+      const auto size = fs::file_size(path("long.out"), ec);
+      return ec ? 0 : size;
+    };
+    while (printed() < 100000 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(kill(pid, signal), 0);
+    int raw = 0;
+    ASSERT_EQ(waitpid(pid, &raw, 0), pid);
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), kStopped);
+
+    const auto rows = readLines(path("long.out"));
+    ASSERT_GT(rows.size(), 2u);
+    const auto wordCount = [](const std::string& line) {
+      std::istringstream in(line);
+      return std::distance(std::istream_iterator<std::string>(in), std::istream_iterator<std::string>());
+    };
+    EXPECT_EQ(wordCount(rows.front()), 3);  // TIME and the two inputs
+    EXPECT_EQ(wordCount(rows.back()), 3) << rows.back();
+    EXPECT_EQ(readFile(path("long.out")).back(), '\n');
+    const std::string log = readFile(path("long.log")), listing = readFile(path("long.LST"));
+    EXPECT_TRUE(contains(log, "Stopped on request at simulated time ")) << log;
+    EXPECT_TRUE(contains(log, "Exit status: 3")) << log;
+    EXPECT_TRUE(contains(listing, "The run was stopped on request at time ")) << listing;
+  }
+}
+
+TEST(CountOf, SaysOneInTheSingular) {
+  EXPECT_EQ(countOf(0, "error"), "0 errors");
+  EXPECT_EQ(countOf(1, "error"), "1 error");
+  EXPECT_EQ(countOf(2, "warning"), "2 warnings");
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "shell/core/file_names.h"
-#include "shell/core/program_state.h"
-#include "shell/core/result_files.h"
+#include "common/core/file_names.h"
+#include "common/core/program_state.h"
+#include "common/core/result_files.h"
 
 namespace zoqedit {
 

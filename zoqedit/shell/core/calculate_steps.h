@@ -4,8 +4,8 @@
 // question, the choice of the ZOQMIX folder and the command are decided here.
 #include <QString>
 
-#include "shell/core/run_program.h"
-#include "shell/core/window_kind.h"
+#include "common/core/run_program.h"
+#include "common/core/window_kind.h"
 
 namespace zoqedit {
 

@@ -1,6 +1,6 @@
 #include "shell/core/menu_state.h"
 
-#include "shell/core/file_names.h"
+#include "common/core/file_names.h"
 
 namespace zoqedit {
 

@@ -3,7 +3,7 @@
 // current deck and the previous state (some kinds leave items as they were).
 #include <QString>
 
-#include "shell/core/window_kind.h"
+#include "common/core/window_kind.h"
 
 namespace zoqedit {
 

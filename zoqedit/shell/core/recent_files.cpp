@@ -29,7 +29,10 @@ bool RecentFileList::load(const QString& fileName) {
   entries_.clear();
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  for (QByteArray line : file.readAll().split('\n')) {
+  // The list never holds more than eight names: reading stops at the eighth, however long the file.
+  while (entries_.size() < RecentFileLimit && !file.atEnd()) {
+    QByteArray line = file.readLine();
+    if (line.endsWith('\n')) line.chop(1);
     if (line.endsWith('\r')) line.chop(1);
     if (!line.isEmpty()) entries_.append(QString::fromUtf8(line));
   }

@@ -25,7 +25,8 @@ class RecentFileList {
   // The File menu's items, newest first.
   std::vector<RecentMenuItem> menuItems() const;
 
-  // One name per line; CRLF and LF both read, blank lines skipped. A missing file gives an empty list.
+  // One name per line; CRLF and LF both read, blank lines skipped, the first eight names kept. A
+  // missing file gives an empty list.
   bool load(const QString& fileName);
   // One name per line with CRLF, oldest first.
   bool save(const QString& fileName) const;

@@ -1,7 +1,7 @@
 #include "shell/core/save_rules.h"
 
-#include "shell/core/file_names.h"
-#include "shell/core/result_files.h"
+#include "common/core/file_names.h"
+#include "common/core/result_files.h"
 
 #include <array>
 
@@ -53,7 +53,10 @@ std::optional<UnnamedSave> unnamedSaveFor(WindowKind kind, const QString& captio
     default:
       return std::nullopt;
   }
-  return UnnamedSave{ext, QStringLiteral("*.") + ext, QStringLiteral("Saving window ") + caption};
+  // The window's own name ("NoName1.DCK") is proposed; a pattern never is, since Enter would save a
+  // file of that very name.
+  const QString proposed = ExtensionKey(caption) == u'.' + ext && !HoldsNamePattern(caption) ? caption : QString();
+  return UnnamedSave{ext, proposed, QStringLiteral("Saving window ") + caption};
 }
 
 QString tableSaveName(const QString& tableName) {

@@ -1,7 +1,7 @@
 #pragma once
 // How Save and Save as name and write each kind of window.
 
-#include "shell/core/window_kind.h"
+#include "common/core/window_kind.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +23,7 @@ std::optional<SaveAsEntry> saveAsEntryFor(const QString& proposedName);
 // The save dialog of a window that has no file name yet: its default extension and file name.
 struct UnnamedSave {
   QString defaultExtension;  // without the point
-  QString fileName;          // "*" and the extension
+  QString fileName;          // the window's caption when it is a name of that extension, else empty
   QString title;
 };
 std::optional<UnnamedSave> unnamedSaveFor(WindowKind kind, const QString& caption);

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "shell/core/file_names.h"
+#include "common/core/file_names.h"
 
 namespace zoqedit {
 

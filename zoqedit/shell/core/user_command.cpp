@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "shell/core/run_program.h"
+#include "common/core/run_program.h"
 
 namespace zoqedit {
 

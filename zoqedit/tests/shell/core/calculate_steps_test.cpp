@@ -8,7 +8,7 @@
 
 #include <deque>
 
-#include "shell/core/program_state.h"
+#include "common/core/program_state.h"
 
 namespace zoqedit {
 namespace {

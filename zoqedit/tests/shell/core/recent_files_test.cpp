@@ -64,3 +64,21 @@ TEST(RecentFiles, FileRoundTripReadsCrlfAndLf) {
   EXPECT_FALSE(back.load(dir.filePath("missing.fnl")));
   EXPECT_TRUE(back.entries().isEmpty());
 }
+
+TEST(RecentFiles, ALongListFileGivesItsFirstEightNames) {
+  QTemporaryDir dir;
+  const QString name = dir.filePath("ZOQEDIT.FNL");
+  QFile f(name);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  QStringList firstEight;
+  for (int i = 0; i < 100000; ++i) {
+    const QString entry = QStringLiteral("/runs/deck%1.dck").arg(i);
+    if (i < 8) firstEight << entry;
+    f.write(entry.toUtf8() + (i == 3 ? "\r\n\r\n" : "\r\n"));
+  }
+  f.close();
+  RecentFileList list;
+  ASSERT_TRUE(list.load(name));
+  EXPECT_EQ(list.entries(), firstEight);
+  EXPECT_EQ(list.menuItems().size(), 8u);
+}

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../test_support.h"
+#include "../../test_support.h"
 
 namespace zoqedit {
 namespace {
@@ -43,11 +43,13 @@ TEST(UnnamedSave, DefaultsByKind) {
   const auto deck = unnamedSaveFor(WindowKind::DeckEditor, "NoName1.DCK");
   ASSERT_TRUE(deck);
   EXPECT_EQ(deck->title, "Saving window NoName1.DCK");
-  EXPECT_EQ(deck->fileName, "*.DCK");
+  EXPECT_EQ(deck->fileName, "NoName1.DCK");  // its own name, never a pattern
   EXPECT_EQ(deck->defaultExtension, "DCK");
-  EXPECT_EQ(unnamedSaveFor(WindowKind::OtherText, "x")->fileName, "*.DCK");
-  EXPECT_EQ(unnamedSaveFor(WindowKind::FormSource, "x")->fileName, "*.ZQD");
-  EXPECT_EQ(unnamedSaveFor(WindowKind::Plot, "x")->fileName, "*.ZSP");
+  EXPECT_EQ(unnamedSaveFor(WindowKind::OtherText, "x")->fileName, "");
+  EXPECT_EQ(unnamedSaveFor(WindowKind::FormSource, "x")->fileName, "");
+  EXPECT_EQ(unnamedSaveFor(WindowKind::FormSource, "NoName2.zqd")->fileName, "NoName2.zqd");
+  EXPECT_EQ(unnamedSaveFor(WindowKind::Plot, "Plot 1: a.out")->fileName, "");
+  EXPECT_EQ(unnamedSaveFor(WindowKind::Plot, "x")->defaultExtension, "ZSP");
   EXPECT_FALSE(unnamedSaveFor(WindowKind::Listing, "x"));
 }
 

@@ -3,7 +3,7 @@
 
 #include <QSet>
 
-#include "shell/core/deck_keywords.h"
+#include "common/core/deck_keywords.h"
 #include "shell/core/startup_mode.h"
 
 using namespace zoqedit;

@@ -1,9 +1,9 @@
 #include "shell/deck_editor_window.h"
 
-#include "shell/find_replace_dialog.h"
-#include "../test_support.h"
-#include "fake_interaction.h"
-#include "shell/core/settings.h"
+#include "common/find_replace_dialog.h"
+#include "../../test_support.h"
+#include "../../fake_interaction.h"
+#include "common/core/settings.h"
 
 #include <QCursor>
 #include <QFile>
@@ -118,6 +118,27 @@ TEST_F(DeckEditor, UnchangedDeckSavesByteForByte) {
   EXPECT_EQ(readBytes(deck_), before);
 }
 
+// A CR that ends no line is text, for the editor as for the runner: a stray one inside a comment of a
+// CRLF deck survives an untouched save, and a CR-only deck is one line.
+TEST_F(DeckEditor, AStrayCarriageReturnStaysInsideItsLine) {
+  const struct {
+    QByteArray bytes;
+    int blocks;
+  } cases[] = {
+      {"VERSION 16\r\n* a\rcomment\r\nEND\r\n", 3},
+      {"VERSION 16\rUNIT 1\rEND\r", 1},
+  };
+  for (const auto& c : cases) {
+    writeBytes(deck_, c.bytes);
+    DeckEditorWindow window;
+    ASSERT_TRUE(window.open(deck_));
+    EXPECT_EQ(window.editor()->document()->blockCount(), c.blocks) << c.bytes.toStdString();
+    ASSERT_TRUE(window.save());
+    const QByteArray expected = c.bytes.endsWith("\r\n") ? c.bytes : c.bytes + "\r\n";
+    EXPECT_EQ(readBytes(deck_), expected);
+  }
+}
+
 // A deck named in another case than its file (as decks written on Windows name each other) is read from
 // that file and saved back into it, not beside it under a second name.
 TEST_F(DeckEditor, SaveWritesTheFileThatWasReadWhateverTheCaseOfItsName) {
@@ -186,7 +207,9 @@ TEST_F(DeckEditor, NewWindowClosedWithYesAsksForAName) {
   EXPECT_EQ(user_.messages[0].text, "NoName1.DCK has been changed.  Save it?");
   ASSERT_EQ(user_.saveRequests.size(), 1u);
   EXPECT_EQ(user_.saveRequests[0].title, "Saving window NoName1.DCK");
-  EXPECT_EQ(user_.saveRequests[0].fileName, "*.DCK");
+  // Its own name in the current folder, never a pattern that Enter would save to.
+  EXPECT_EQ(user_.saveRequests[0].fileName, "NoName1.DCK");
+  EXPECT_EQ(user_.saveRequests[0].directory, QDir::currentPath());
   EXPECT_EQ(user_.saveRequests[0].defaultSuffix, "DCK");
   EXPECT_EQ(readBytes(dir_.filePath("new.dck")), QByteArray("UNIT 1\r\n"));
 

@@ -1,12 +1,12 @@
 #include "shell/file_commands.h"
 
-#include "shell/core/program_state.h"
+#include "common/core/program_state.h"
 #include "shell/deck_editor_window.h"
 #include "shell/text_viewer_window.h"
-#include "../test_support.h"
-#include "fake_interaction.h"
+#include "../../test_support.h"
+#include "../../fake_interaction.h"
 #include "fresh_shell.h"
-#include "shell/core/settings_file.h"
+#include "common/core/settings_file.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 
@@ -222,6 +222,11 @@ TEST_F(FileCommandsTest, GoneOutputFileIsReported) {
   EXPECT_TRUE(test_support::isMessageKind(user_.messages[0].kind, 2));
   EXPECT_EQ(user_.beeps, 1);
   EXPECT_EQ(outputMenu()->actions().size(), 2);  // the item stays
+
+  // The file the deck assigns, before a run has written it.
+  outputMenu()->actions().back()->trigger();
+  ASSERT_EQ(user_.messages.size(), 2u);
+  EXPECT_EQ(user_.messages[1].text, at("deck.res") + " has not been written yet");
 }
 
 TEST_F(FileCommandsTest, RecentListKeepsTheEightNewest) {
@@ -392,6 +397,25 @@ TEST_F(FileCommandsTest, SaveWritesEveryEditorAndAsksNamesOfNewOnes) {
   EXPECT_FALSE(fresh->isModified());
 }
 
+TEST_F(FileCommandsTest, AWindowOpenedWhileAnotherIsMaximisedIsMaximisedAndRestoresToItsOwnSize) {
+  shell_->show();
+  writeBytes(at("deck.LST"), "listing\r\n");
+  files().readFile(deck_);
+  QMdiSubWindow* first = shell_->mdiArea()->subWindowList()[0];
+  const QSize normal = first->size();
+  first->showMaximized();
+  files().readFile(at("deck.LST"));
+  ASSERT_EQ(shell_->mdiArea()->subWindowList().size(), 2);
+  QMdiSubWindow* second = shell_->mdiArea()->activeSubWindow();
+  ASSERT_NE(second, first);
+  EXPECT_TRUE(second->isMaximized());
+  EXPECT_EQ(second->size(), shell_->mdiArea()->viewport()->size());
+  second->showNormal();
+  EXPECT_EQ(second->size(), normal);
+  first->showNormal();
+  EXPECT_EQ(first->size(), normal);
+}
+
 TEST_F(FileCommandsTest, SaveAsWritesTheActiveEditorUnderTheNewName) {
   writeBytes(at("notes.TXT"), "a\r\n");
   files().readFile(at("notes.TXT"));
@@ -400,6 +424,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheActiveEditorUnderTheNewName) {
   files().saveActiveAs();
   ASSERT_EQ(user_.saveRequests.size(), 1u);
   EXPECT_EQ(user_.saveRequests[0].fileName, at("notes.TXT"));
+  EXPECT_EQ(user_.saveRequests[0].directory, dir_.path());
   EXPECT_EQ(user_.saveRequests[0].selectedFilter, "");  // index 10 lies past the nine filters
   EXPECT_EQ(user_.saveRequests[0].defaultSuffix, "TXT");
   EXPECT_EQ(readBytes(at("notes2.txt")), QByteArray("a\r\n"));
@@ -414,6 +439,15 @@ TEST_F(FileCommandsTest, SaveAsWritesTheActiveEditorUnderTheNewName) {
   files().saveActiveAs();
   EXPECT_EQ(user_.saveRequests.size(), 2u);
   EXPECT_FALSE(QFile::exists(at("copy.lst")));
+
+  // A new deck is proposed under its own name in the current folder.
+  DeckEditorWindow* fresh = files().newDeckWindow();
+  ASSERT_EQ(ActiveChild, fresh);
+  user_.nextFile.clear();
+  files().saveActiveAs();
+  ASSERT_EQ(user_.saveRequests.size(), 3u);
+  EXPECT_EQ(user_.saveRequests[2].fileName, QDir::current().filePath(fresh->windowTitle()));
+  EXPECT_TRUE(fresh->windowTitle().startsWith("NoName"));
 }
 
 TEST_F(FileCommandsTest, SaveAsOfADiagramWritesThePictureAsItWasRead) {

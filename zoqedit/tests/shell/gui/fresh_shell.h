@@ -2,9 +2,9 @@
 // The main window as a new start makes it: over a program folder of its own with a default settings
 // file, and the program-wide state cleared.
 
-#include "shell/core/program_state.h"
-#include "shell/core/settings.h"
-#include "shell/core/settings_file.h"
+#include "common/core/program_state.h"
+#include "common/core/settings.h"
+#include "common/core/settings_file.h"
 #include "shell/deck_editor_window.h"
 #include "shell/main_window.h"
 

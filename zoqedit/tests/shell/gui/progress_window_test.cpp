@@ -1,6 +1,6 @@
-#include "shell/progress_window.h"
+#include "common/progress_window.h"
 
-#include "shell/core/progress_throttle.h"
+#include "common/core/progress_throttle.h"
 
 #include <QLabel>
 

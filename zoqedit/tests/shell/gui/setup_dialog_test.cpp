@@ -13,10 +13,10 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
-#include "fake_interaction.h"
-#include "shell/core/deck_keywords.h"
-#include "shell/core/program_state.h"
-#include "shell/core/settings_file.h"
+#include "../../fake_interaction.h"
+#include "common/core/deck_keywords.h"
+#include "common/core/program_state.h"
+#include "common/core/settings_file.h"
 #include "shell/setup_dialog.h"
 
 using namespace zoqedit;

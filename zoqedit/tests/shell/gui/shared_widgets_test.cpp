@@ -10,10 +10,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "fake_interaction.h"
+#include "../../fake_interaction.h"
 #include "shell/about_box.h"
-#include "shell/core/program_state.h"
-#include "shell/core/binary_io.h"
+#include "common/core/program_state.h"
+#include "common/core/binary_io.h"
 #include "shell/core/diagram_print.h"
 #include "shell/diagram_window.h"
 #include "shell/edit_value.h"

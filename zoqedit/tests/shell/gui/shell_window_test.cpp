@@ -11,9 +11,9 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
-#include "fake_interaction.h"
-#include "shell/core/program_state.h"
-#include "shell/core/settings_file.h"
+#include "../../fake_interaction.h"
+#include "common/core/program_state.h"
+#include "common/core/settings_file.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/text_child.h"

@@ -1,16 +1,16 @@
 #include "shell/simulation_run.h"
 
-#include "shell/core/program_state.h"
-#include "shell/core/settings.h"
-#include "shell/core/settings_file.h"
+#include "common/core/program_state.h"
+#include "common/core/settings.h"
+#include "common/core/settings_file.h"
 #include "shell/deck_editor_window.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/startup.h"
 #include "shell/text_viewer_window.h"
-#include "fake_interaction.h"
+#include "../../fake_interaction.h"
 #include "fresh_shell.h"
-#include "../test_support.h"
+#include "../../test_support.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -319,6 +319,28 @@ TEST_F(SimulationRunTest, AStopThatLeavesTheRunnerEndsOnlyTheWait) {
   clock.restart();
   run_->Calculate1Click();  // the next run is waited for again
   EXPECT_GE(clock.elapsed(), 2000);
+}
+
+TEST_F(SimulationRunTest, AStopQuestionStillOpenWhenTheRunEndsClosesAndItsYesDoesNothing) {
+  PathSettings.ZOQMIXFolder = fakeRunnerFolder("1");
+  openDeck(deck_);
+  QTimer::singleShot(200, [&] {
+    // The user leaves the question standing until the run has ended by itself, then says Yes.
+    user_.onMessage = [&](const QString& text) {
+      if (text != EndZoqexeQuestion(deck_))
+        return;
+      QElapsedTimer standing;
+      standing.start();
+      while (user_.closedBoxes == 0 && standing.elapsed() < 8000)
+        QTest::qWait(20);
+    };
+    user_.answers = {MessageAnswer::Yes};
+    run_->Calculate1Click();
+  });
+  run_->Calculate1Click();
+  EXPECT_EQ(user_.closedBoxes, 1);
+  EXPECT_FALSE(run_->isRunning());
+  EXPECT_EQ(QString::fromUtf8(readBytes(at("fake/arguments"))), deck_ + "\n");  // it ran to its end
 }
 
 TEST_F(SimulationRunTest, ADeckOpenedDuringTheRunKeepsTheWindowsMenuForItself) {

@@ -1,10 +1,10 @@
 #include "shell/text_viewer_window.h"
 
-#include "shell/find_replace_dialog.h"
-#include "../test_support.h"
-#include "fake_interaction.h"
-#include "shell/core/number_text.h"
-#include "shell/core/settings.h"
+#include "common/find_replace_dialog.h"
+#include "../../test_support.h"
+#include "../../fake_interaction.h"
+#include "common/core/number_text.h"
+#include "common/core/settings.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -1,0 +1,276 @@
+#include "pipes_heatpumps/buried_pipe/buried_pipe_solution.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soilcomp::buried_pipe {
+
+namespace {
+
+// The node coefficient A and e^(A dt) of every kind of node that shares them. Each A is summed link
+// by link in the same order as the node's B, so it is the value a node-by-node sum would give.
+struct Coefficient {
+  double A = 0;
+  double growth = 1;
+};
+
+Coefficient coefficient(double A, double dt) { return {A, A == 0 ? 1.0 : std::exp(A * dt)}; }
+
+// ---- Fluid -------------------------------------------------------------------------------------
+
+struct FluidTerms {
+  int NF, NPA;
+  double dt;
+  double flowCapacity;  // ṁ cp
+  double nodeCapacity;  // M_node cp
+  double UA, K;
+  // By position: [has upstream neighbour][has downstream neighbour].
+  Coefficient node[2][2];
+};
+
+FluidTerms fluidTerms(const Parameters& p, const PipeSide& side, double massFlow, int NPA, double dt) {
+  FluidTerms f{p.counts.NF, NPA, dt, massFlow * p.fluidSpecificHeat, side.M_node * p.fluidSpecificHeat,
+               side.UA_node, side.K_ax, {}};
+  const double base = -(f.flowCapacity) / f.nodeCapacity - f.UA / f.nodeCapacity;
+  for (int up = 0; up < 2; ++up) {
+    for (int down = 0; down < 2; ++down) {
+      double A = base;
+      if (up) A = A - f.K / f.nodeCapacity;
+      if (down) A = A - f.K / f.nodeCapacity;
+      f.node[up][down] = coefficient(A, dt);
+    }
+  }
+  return f;
+}
+
+int segmentOf(int i, int NPA) { return (i - 1) / NPA + 1; }
+
+// Fluid passes from the inlet down until the means settle or the shared counter reaches its limit.
+void fluidPasses(const FluidTerms& f, Workspace& w, int& n) {
+  const int NF = f.NF;
+  for (;;) {
+    for (int i = 1; i <= NF; ++i) {
+      const bool up = i > 1, down = i < NF;
+      const double upstream = w.TAVE_FLUID[i - 1];
+      double B = f.flowCapacity * upstream / f.nodeCapacity +
+                 f.UA * w.T_WALL_AVE[segmentOf(i, f.NPA)] / f.nodeCapacity;
+      if (up) B = B + f.K * upstream / f.nodeCapacity;
+      if (down) B = B + f.K * w.TAVE_FLUID[i + 1] / f.nodeCapacity;
+      const Coefficient& a = f.node[up][down];
+      const NodeStep s = exponentialStep(w.TI_FLUID[i], a.A, B, f.dt, a.growth);
+      w.TF_FLUID[i] = s.end;
+      w.TAVE_FLUID[i] = s.mean;
+    }
+    bool converged = true;
+    for (int i = 1; i <= NF; ++i) {
+      if (std::abs(w.TAVE_FLUID[i] - w.TAVE_FLUID_OLD[i]) > kTolerance) converged = false;
+      w.TAVE_FLUID_OLD[i] = w.TAVE_FLUID[i];
+    }
+    if (converged || n >= kMaxFluidPasses) return;
+    ++n;
+  }
+}
+
+// ---- Soil --------------------------------------------------------------------------------------
+
+// Each link as resistance x capacity, the form in which it enters A and B.
+struct RingTerms {
+  double pipeRC;  // ring 1 only: to the fluid, through the ring's inner half and the pipe's sector share
+  double inwardRC, outwardRC, axialRC, circumferentialRC;
+  // By neighbours: axial [next segment][previous segment], circumferential [previous][next].
+  Coefficient node[2][2][2][2];
+};
+
+// Whether a row of `count` nodes has a node with exactly these two neighbours.
+bool kindOccurs(bool first, bool second, int count) {
+  if (count == 1) return !first && !second;
+  return (first || second) && (!(first && second) || count >= 3);
+}
+
+struct SoilTerms {
+  int NA, NR, NC;
+  double dt;
+  bool exchange;
+  double pipeLink;  // R_in1 + R_seg
+  double R_in1, R_out;
+  std::array<double, kMaxSectors> T_far{};
+  std::array<RingTerms, kMaxRings> ring{};
+};
+
+void soilTerms(const Network& net, const PipeSide& side, const SoilRings& rings, double day, double dt,
+               SoilTerms& s) {
+  const Parameters& p = net.p;
+  const RadialGeometry& g = net.geometry;
+  s.NA = p.counts.NA;
+  s.NR = g.NR;
+  s.NC = p.counts.NC;
+  s.dt = dt;
+  s.exchange = side.exchange;
+  s.R_in1 = rings[0].inward;
+  s.R_out = rings[g.NR - 1].outward;
+  s.pipeLink = s.R_in1 + side.R_seg;
+  for (int IC = 1; IC <= s.NC; ++IC) {
+    const double depth = p.depth - g.RAD[g.NR + 1] * sectorCosine(IC, s.NC);
+    s.T_far[IC - 1] = undisturbedGroundTemperature(p, net.soil.alpha, depth, day);
+  }
+  for (int r = 0; r < s.NR; ++r) {
+    RingTerms& t = s.ring[r];
+    const SoilRing& ring = rings[r];
+    const double C = ring.capacity;
+    t.pipeRC = s.pipeLink * C;
+    t.inwardRC = ring.inward * C;
+    t.outwardRC = ring.outward * C;
+    t.axialRC = ring.axial * C;
+    t.circumferentialRC = ring.circumferential * C;
+    for (int next = 0; next < 2; ++next)
+      for (int prev = 0; prev < 2; ++prev)
+        for (int cprev = 0; cprev < 2; ++cprev)
+          for (int cnext = 0; cnext < 2; ++cnext) {
+            if (!kindOccurs(next, prev, s.NA) || !kindOccurs(cprev, cnext, s.NC)) continue;
+            double A = 0;
+            if (r == 0) {
+              if (s.exchange) A = A - 1 / t.pipeRC;
+            } else {
+              A = A - 1 / t.inwardRC;
+            }
+            A = A - 1 / t.outwardRC;
+            if (next) A = A - 1 / t.axialRC;
+            if (prev) A = A - 1 / t.axialRC;
+            if (cprev) A = A - 1 / t.circumferentialRC;
+            if (cnext) A = A - 1 / t.circumferentialRC;
+            t.node[next][prev][cprev][cnext] = coefficient(A, dt);
+          }
+  }
+}
+
+struct SweepFlows {
+  double Q_far = 0;
+  double Q_pipe = 0;
+};
+
+// One Jacobi sweep: every node from its neighbours' means in TAVE, into TNEW and TF_SOIL.
+SweepFlows soilSweep(const SoilTerms& s, Workspace& w) {
+  SweepFlows flows;
+  const int NA = s.NA, NR = s.NR, NC = s.NC;
+  const int segmentStride = NR * NC;
+  const double* TAVE = w.TAVE.data();
+  for (int a = 0; a < NA; ++a) {
+    const bool next = a < NA - 1, prev = a > 0;
+    const double T_fluid = w.T_FLUID[a + 1];
+    for (int r = 0; r < NR; ++r) {
+      const RingTerms& t = s.ring[r];
+      const bool innermost = r == 0, outermost = r == NR - 1;
+      for (int c = 0; c < NC; ++c) {
+        const int k = (a * NR + r) * NC + c;
+        const bool cprev = c > 0, cnext = c < NC - 1;
+        double B = 0;
+        if (innermost) {
+          if (s.exchange) B = B + T_fluid / t.pipeRC;
+        } else {
+          B = B + TAVE[k - NC] / t.inwardRC;
+        }
+        B = B + (outermost ? s.T_far[c] : TAVE[k + NC]) / t.outwardRC;
+        if (next) B = B + TAVE[k + segmentStride] / t.axialRC;
+        if (prev) B = B + TAVE[k - segmentStride] / t.axialRC;
+        if (cprev) B = B + TAVE[k - 1] / t.circumferentialRC;
+        if (cnext) B = B + TAVE[k + 1] / t.circumferentialRC;
+        const Coefficient& coef = t.node[next][prev][cprev][cnext];
+        const NodeStep step = exponentialStep(w.TI_SOIL[k], coef.A, B, s.dt, coef.growth);
+        w.TF_SOIL[k] = step.end;
+        w.TNEW[k] = step.mean;
+        if (outermost) flows.Q_far += (step.mean - s.T_far[c]) / s.R_out;
+        if (innermost) {
+          const double q = s.exchange ? (T_fluid - step.mean) / s.pipeLink : 0.0;
+          flows.Q_pipe += q;
+          w.T_WALL[a * NC + c] = step.mean + q * s.R_in1;
+        }
+      }
+    }
+  }
+  return flows;
+}
+
+// Sweeps until the means settle; once the shared counter has passed the soil limit, a sweep counts
+// as settled.
+SweepFlows soilSweeps(const SoilTerms& s, Workspace& w, int& n) {
+  const int nodes = s.NA * s.NR * s.NC;
+  for (;;) {
+    const SweepFlows flows = soilSweep(s, w);
+    bool changed = false;
+    for (int k = 0; k < nodes; ++k) {
+      if (std::abs(w.TNEW[k] - w.TAVE[k]) > kTolerance) changed = true;
+      w.TAVE[k] = w.TNEW[k];
+    }
+    if (!(changed && n <= kMaxSoilSweeps)) return flows;
+    ++n;
+  }
+}
+
+}  // namespace
+
+StepResult solveStep(const Network& net, const StepInputs& in, Workspace& w) {
+  const Parameters& p = net.p;
+  const int NF = p.counts.NF, NA = p.counts.NA, NC = p.counts.NC, NR = net.geometry.NR;
+  const double dt = in.timeStep;
+  const PipeSide side = pipeSide(p, in.massFlow);
+
+  for (int i = 1; i <= NF; ++i) w.TAVE_FLUID_OLD[i] = w.TAVE_FLUID[i];
+
+  // The first guess of the wall temperature is the mean start temperature of ring 1.
+  for (int IA = 1; IA <= NA; ++IA) {
+    double sum = 0;
+    for (int IC = 1; IC <= NC; ++IC) sum += w.TF_SOIL[((IA - 1) * NR) * NC + (IC - 1)] / NC;
+    w.T_WALL_AVE[IA] = sum;
+  }
+
+  SoilRings rings;
+  soilRings(p, net.geometry, rings);
+  static SoilTerms soil;  // large and rebuilt every call: kept off the stack
+  soilTerms(net, side, rings, dayOfYear(in.time), dt, soil);
+  const FluidTerms fluid = fluidTerms(p, side, in.massFlow, net.NPA, dt);
+
+  StepResult result;
+  int n = 0, m = 0;
+  w.TAVE_FLUID[0] = in.inletTemperature;
+  SweepFlows flows;
+  for (;;) {
+    fluidPasses(fluid, w, n);
+
+    std::fill(w.T_FLUID.begin(), w.T_FLUID.end(), 0.0);
+    for (int i = 1; i <= NF; ++i) w.T_FLUID[segmentOf(i, net.NPA)] += w.TAVE_FLUID[i] / net.NPA;
+
+    flows = soilSweeps(soil, w, n);
+
+    bool another = false;
+    for (int IA = 1; IA <= NA; ++IA) {
+      double sum = 0;
+      for (int IC = 1; IC <= NC; ++IC) sum += w.T_WALL[(IA - 1) * NC + (IC - 1)] / NC;
+      w.T_WALL_AVE_NEW[IA] = sum;
+      if (std::abs(w.T_WALL_AVE_NEW[IA] - w.T_WALL_AVE[IA]) > kTolerance) another = true;
+      w.T_WALL_AVE[IA] = w.T_WALL_AVE_NEW[IA];
+    }
+    if (!(another && m <= kMaxCouplingIterations)) break;
+    ++m;
+  }
+
+  const int nodes = NA * NR * NC;
+  for (int k = 0; k < nodes; ++k) {
+    const double capacity = rings[(k / NC) % NR].capacity;
+    result.E_soil += capacity * (w.TF_SOIL[k] - w.TI_SOIL[k]) / dt;
+  }
+  const double nodeCapacity = side.M_node * p.fluidSpecificHeat;
+  for (int i = 1; i <= NF; ++i) {
+    result.T_mean += w.TAVE_FLUID[i] / NF;
+    result.Q_loss += side.UA_node * (w.TAVE_FLUID[i] - w.T_WALL_AVE[segmentOf(i, net.NPA)]);
+    result.E_fluid += nodeCapacity * (w.TF_FLUID[i] - w.TI_FLUID[i]) / dt;
+  }
+  result.Q_fluid = in.massFlow * p.fluidSpecificHeat * (w.TAVE_FLUID[NF] - in.inletTemperature);
+  result.Q_pipe = flows.Q_pipe;
+  result.Q_far = flows.Q_far;
+  result.UA = side.UA_node * NF;
+  result.passes = n;
+  result.couplings = m;
+  return result;
+}
+
+}  // namespace soilcomp::buried_pipe
