@@ -13,7 +13,9 @@ LogicalUnits& LogicalUnits::instance() {
 void LogicalUnits::assign(int lu, const std::filesystem::path& file) {
   auto it = units_.find(lu);
   if (it != units_.end() && it->second.file != file) close(lu);
-  units_[lu].file = file;
+  Entry& entry = units_[lu];
+  if (entry.file != file) entry.read = false;
+  entry.file = file;
 }
 
 std::optional<std::filesystem::path> LogicalUnits::fileName(int lu) const {
@@ -31,8 +33,8 @@ bool LogicalUnits::open(int lu, Access access, OpenStatus status, std::string* e
   if (it == units_.end()) return fail("no file is assigned to logical unit " + std::to_string(lu));
   Entry& entry = it->second;
   if (entry.stream && entry.access == access) return true;
-  if (entry.stream && entry.access == Access::Read) {
-    return fail("logical unit " + std::to_string(lu) + " is open for reading \"" + entry.file.string() + "\"");
+  if (access == Access::Write && entry.read) {
+    return fail("logical unit " + std::to_string(lu) + " is read by this run from \"" + entry.file.string() + "\"");
   }
   if (entry.stream) close(lu);
 
@@ -48,7 +50,13 @@ bool LogicalUnits::open(int lu, Access access, OpenStatus status, std::string* e
   }
   entry.access = access;
   entry.writeFailed = false;
+  if (access == Access::Read) entry.read = true;
   return true;
+}
+
+void LogicalUnits::noteRead(int lu) {
+  auto it = units_.find(lu);
+  if (it != units_.end()) it->second.read = true;
 }
 
 bool LogicalUnits::isOpen(int lu) const {

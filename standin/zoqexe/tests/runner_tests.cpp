@@ -429,6 +429,18 @@ TEST_F(RunnerTest, DataFileFaultNamesTheFile) {
   EXPECT_TRUE(contains(out.listing, "short.dat\" holds 2 values; the grid needs 6.")) << out.listing;
 }
 
+// A printer on the unit of a file the run reads would empty it: the data file stays as it was.
+TEST_F(RunnerTest, APrinterOnTheUnitOfAFileTheRunReadsIsRefused) {
+  const std::string data = "0 0.5 1\n1 2 3\n";
+  write("grid.dat", data);
+  const RunOutput out = run("SIMULATION 0 2 1\nASSIGN grid.dat 30\nUNIT 1 TYPE 952\nPARAMETERS 4\n1 30 1 0\n"
+                            "INPUTS 1\n0,0\n1\nUNIT 2 TYPE 9001\nPARAMETERS 2\n30 1\nINPUTS 1\n1,1\n0\nEND\n");
+  EXPECT_EQ(out.status, kSimulationErrors);
+  EXPECT_TRUE(contains(out.listing, "The column file cannot be written: logical unit 30 is read by this run from"))
+      << out.listing;
+  EXPECT_EQ(readFile(path("grid.dat")), data);
+}
+
 TEST(LibraryFolders, AreTheLibFolderBesideTheProgramThenTheSearchPath) {
   const auto folders = libraryFolders("/opt/zoq/bin/ZOQEXE", "/a:/b c::/d/");
   ASSERT_EQ(folders.size(), 4u);

@@ -34,10 +34,12 @@ class LogicalUnits {
   std::optional<std::filesystem::path> fileName(int lu) const;
 
   // Opens the unit's assigned file. Returns false with a message (naming the file) when the unit has
-  // no file or the file cannot be opened. A unit already open on its file is not reopened; one open
-  // for reading is never reopened for writing, which would empty the file it reads.
+  // no file or the file cannot be opened. A unit already open on its file is not reopened; one this
+  // run has read is never opened for writing, which would empty the file it reads.
   bool open(int lu, Access access, OpenStatus status, std::string* error = nullptr);
   bool isOpen(int lu) const;
+  // Notes that the unit's file was read by name (a data file), as an open for reading would.
+  void noteRead(int lu);
 
   // Writes one line and its line end. False when the unit is not open for writing or the write
   // failed; a failed write is remembered until the unit is closed.
@@ -61,6 +63,7 @@ class LogicalUnits {
     std::FILE* stream = nullptr;
     Access access = Access::Read;
     bool writeFailed = false;
+    bool read = false;  // by this run, since the file was assigned
   };
   std::map<int, Entry> units_;
 };
