@@ -7,6 +7,7 @@
 #include <numbers>
 #include <vector>
 
+#include "bare_sweep.h"
 #include "pipes_heatpumps/buried_pipe/type952.h"
 #include "zoqtestkit/harness.h"
 
@@ -41,22 +42,10 @@ BENCHMARK(BM_BuriedPipeYear)->Unit(benchmark::kMillisecond);
 
 // The same number of nodes, each stepped once per hour in closed form with its own exponential.
 void BM_BareExponentialSweepYear(benchmark::State& state) {
-  std::vector<double> T(kNodes, 10.0), A(kNodes), B(kNodes);
-  for (int k = 0; k < kNodes; ++k) {
-    A[k] = -0.5 - 0.001 * k;
-    B[k] = 5.0 + 0.01 * k;
-  }
-  const double dt = 1;
+  soilcomp_bench::BareNodes nodes(kNodes, 0.001, 0.01);
   for (auto _ : state) {
-    for (int hour = 0; hour < kHours; ++hour) {
-      for (int k = 0; k < kNodes; ++k) {
-        const double shift = B[k] / A[k];
-        const double growth = std::exp(A[k] * dt);
-        T[k] = (T[k] + shift) * growth - shift;
-      }
-      benchmark::ClobberMemory();
-    }
-    benchmark::DoNotOptimize(T.data());
+    for (int hour = 0; hour < kHours; ++hour) nodes.sweep(1);
+    benchmark::DoNotOptimize(nodes.temperatures());
   }
   state.SetLabel("1 year of single sweeps over 900 nodes");
 }

@@ -1,34 +1,11 @@
 // The buried pipe example deck run by ZOQEXE as its own process, and its results read back.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-#include <vector>
-
 #include "deck_run.h"
 
 namespace {
 
 using namespace examples;
-
-// The column file: names line, then rows of numbers.
-struct Columns {
-  std::vector<std::string> names;
-  std::vector<std::map<std::string, double>> rows;
-};
-
-Columns readColumns(const fs::path& file) {
-  Columns c;
-  const auto lines = readColumnWords(file);
-  if (lines.empty()) return c;
-  c.names = lines[0];
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    std::map<std::string, double> row;
-    for (std::size_t k = 0; k < c.names.size() && k < lines[i].size(); ++k) row[c.names[k]] = std::stod(lines[i][k]);
-    c.rows.push_back(row);
-  }
-  return c;
-}
 
 TEST(BuriedPipeDeck, RunsAYearOfTwoPipes) {
   const fs::path folder = freshRunFolder("buried_pipe", {"buried_pipe.dck"});

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +66,25 @@ inline std::vector<std::vector<std::string>> readColumnWords(const fs::path& fil
   std::vector<std::vector<std::string>> rows;
   for (const std::string& line : readLines(file)) rows.push_back(words(line));
   return rows;
+}
+
+// A column file of the printer by names: its names line, then one map of numbers per row.
+struct Columns {
+  std::vector<std::string> names;
+  std::vector<std::map<std::string, double>> rows;
+};
+
+inline Columns readColumns(const fs::path& file) {
+  Columns c;
+  const auto lines = readColumnWords(file);
+  if (lines.empty()) return c;
+  c.names = lines[0];
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::map<std::string, double> row;
+    for (std::size_t k = 0; k < c.names.size() && k < lines[i].size(); ++k) row[c.names[k]] = std::stod(lines[i][k]);
+    c.rows.push_back(row);
+  }
+  return c;
 }
 
 }  // namespace examples

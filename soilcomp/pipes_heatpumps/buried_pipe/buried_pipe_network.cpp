@@ -12,11 +12,6 @@ namespace {
 
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
 
-// The laminar developing-flow fit carries single-precision coefficients.
-constexpr double kLaminarConstant = 49.0279f;
-constexpr double kLaminarSlope = 4.173281f;
-constexpr double kOneThird = 1.0f / 3.0f;
-
 }  // namespace
 
 std::optional<RadialGeometry> radialGeometry(const Parameters& p) {
@@ -52,26 +47,11 @@ SoilProperties soilProperties(const Parameters& p) {
   return s;
 }
 
-double sectorCosine(int IC, int NC) { return std::cos((IC - 0.5) * 180 / NC * kRadiansPerDegree); }
-
-double dayOfYear(double hours) { return std::fmod(hours / 24, 365.0); }
-
 double undisturbedGroundTemperature(const Parameters& p, double alpha, double depth, double day) {
   const double z = depth;
   return p.meanSurfaceTemperature -
          p.surfaceAmplitude * std::exp(-z * std::sqrt(kPi / 365 / alpha)) *
              std::cos((2 * kPi / 365) * (day - p.dayOfMinimum - (z / 2) * std::sqrt(365 / kPi / alpha)));
-}
-
-double nusselt(double reynolds, double prandtl, double length, double insideDiameter) {
-  const double Re = reynolds, Pr = prandtl;
-  if (Re <= 0) return 1;
-  if (Re < 2300) {
-    if (0.0425 * Re * Pr < length / insideDiameter) return 4.364;
-    return std::pow(kLaminarConstant + kLaminarSlope * Re * Pr * insideDiameter / length, kOneThird);
-  }
-  if (Pr <= 1.5) return 0.0214 * (std::pow(Re, 0.8) - 100) * std::pow(Pr, 0.4);
-  return 0.012 * (std::pow(Re, 0.87) - 280) * std::pow(Pr, 0.4);
 }
 
 PipeSide pipeSide(const Parameters& p, double massFlow) {

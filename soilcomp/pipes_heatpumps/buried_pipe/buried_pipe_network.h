@@ -7,12 +7,10 @@
 #include <optional>
 
 #include "pipes_heatpumps/buried_pipe/buried_pipe_parameters.h"
+#include "pipes_heatpumps/common/pipe_film.h"
+#include "pipes_heatpumps/common/undisturbed_ground.h"
 
 namespace soilcomp::buried_pipe {
-
-// The model's own constants (the double nearest to these decimals, not the exact values).
-inline constexpr double kPi = 3.141592654;
-inline constexpr double kRadiansPerDegree = 0.017453292;
 
 struct RadialGeometry {
   int NR = 0;                                // rings in use
@@ -30,15 +28,8 @@ struct SoilProperties {
 };
 SoilProperties soilProperties(const Parameters& p);
 
-// cos θ of sector IC (1..NC): sector centres spread over the half circle from the top down.
-double sectorCosine(int IC, int NC);
-// The day of the year of a simulation time in hours (keeps the sign of the time).
-double dayOfYear(double hours);
 // Undisturbed temperature of the ground at `depth` m on `day`, from the yearly surface cosine.
 double undisturbedGroundTemperature(const Parameters& p, double alpha, double depth, double day);
-
-// Nusselt number of the pipe flow.
-double nusselt(double reynolds, double prandtl, double length, double insideDiameter);
 
 // Fluid-side values of one call, from the mass flow rate (kg/h).
 struct PipeSide {

@@ -2,26 +2,18 @@
 
 namespace soilcomp::buried_pipe {
 
-namespace {
-
-double at(std::span<const double> values, int index) {
-  return index >= 1 && static_cast<std::size_t>(index) <= values.size() ? values[index - 1] : 0.0;
-}
-
-std::vector<frame::Check> failedOnly(std::vector<frame::Check> checks) {
-  std::erase_if(checks, [](const frame::Check& c) { return !c.failed; });
-  return checks;
-}
-
-}  // namespace
+using frame::failedChecks;
+using frame::valueAt;
 
 Counts countsFrom(std::span<const double> parameters) {
-  return {frame::wholeNumber(at(parameters, kFluidNodesIndex)), frame::wholeNumber(at(parameters, kRingsIndex)),
-          frame::wholeNumber(at(parameters, kAxialIndex)), frame::wholeNumber(at(parameters, kSectorsIndex))};
+  return {frame::wholeNumber(valueAt(parameters, kFluidNodesIndex)),
+          frame::wholeNumber(valueAt(parameters, kRingsIndex)),
+          frame::wholeNumber(valueAt(parameters, kAxialIndex)),
+          frame::wholeNumber(valueAt(parameters, kSectorsIndex))};
 }
 
 std::vector<frame::Check> countChecks(const Counts& c) {
-  return failedOnly({
+  return failedChecks({
       {c.NF <= 0, kFluidNodesIndex, "The number of fluid nodes must be greater than 0."},
       {c.NF > kMaxFluidNodes, kFluidNodesIndex, "The number of fluid nodes is greater than the maximum."},
       {c.NR > kMaxRings, kRingsIndex, "The number of radial soil nodes is greater than the maximum."},
@@ -35,37 +27,39 @@ std::vector<frame::Check> countChecks(const Counts& c) {
 
 Parameters parametersFrom(std::span<const double> values) {
   Parameters p;
-  p.length = at(values, 1);
-  p.insideDiameter = at(values, 2);
-  p.outerDiameter = at(values, 3);
-  p.pipeConductivity = at(values, 4);
-  p.depth = at(values, 5);
-  p.insulationThickness = at(values, 6);
-  p.insulationConductivity = at(values, 7);
-  p.fluidDensity = at(values, 8);
-  p.fluidConductivity = at(values, 9);
-  p.fluidSpecificHeat = at(values, 10);
-  p.fluidViscosity = at(values, 11);
-  p.initialFluidTemperature = at(values, 12);
-  p.soilConductivity = at(values, 13);
-  p.soilDensity = at(values, 14);
-  p.soilSpecificHeat = at(values, 15);
-  p.meanSurfaceTemperature = at(values, 16);
-  p.surfaceAmplitude = at(values, 17);
-  p.dayOfMinimum = at(values, 18);
+  p.length = valueAt(values, 1);
+  p.insideDiameter = valueAt(values, 2);
+  p.outerDiameter = valueAt(values, 3);
+  p.pipeConductivity = valueAt(values, 4);
+  p.depth = valueAt(values, 5);
+  p.insulationThickness = valueAt(values, 6);
+  p.insulationConductivity = valueAt(values, 7);
+  p.fluidDensity = valueAt(values, 8);
+  p.fluidConductivity = valueAt(values, 9);
+  p.fluidSpecificHeat = valueAt(values, 10);
+  p.fluidViscosity = valueAt(values, 11);
+  p.initialFluidTemperature = valueAt(values, 12);
+  p.soilConductivity = valueAt(values, 13);
+  p.soilDensity = valueAt(values, 14);
+  p.soilSpecificHeat = valueAt(values, 15);
+  p.meanSurfaceTemperature = valueAt(values, 16);
+  p.surfaceAmplitude = valueAt(values, 17);
+  p.dayOfMinimum = valueAt(values, 18);
   p.counts = countsFrom(values);
   if (p.counts.automaticRings()) {
-    p.firstRingSize = at(values, 23);
-    p.ringMultiplier = at(values, 24);
-    p.farFieldDistance = at(values, 25);
+    p.firstRingSize = valueAt(values, 23);
+    p.ringMultiplier = valueAt(values, 24);
+    p.farFieldDistance = valueAt(values, 25);
   } else {
-    for (int i = 1; i <= p.counts.NR && i <= kMaxRings; ++i) p.ringThickness[i - 1] = at(values, kFixedParameters + i);
+    for (int i = 1; i <= p.counts.NR && i <= kMaxRings; ++i) {
+      p.ringThickness[i - 1] = valueAt(values, kFixedParameters + i);
+    }
   }
   return p;
 }
 
 std::vector<frame::Check> valueChecks(const Parameters& p) {
-  return failedOnly({
+  return failedChecks({
       {p.length <= 0, 1, "The length of the buried pipe must be greater than 0."},
       {p.insideDiameter <= 0, 2, "The inside diameter of the buried pipe must be greater than 0."},
       {p.outerDiameter <= p.insideDiameter, 3,
@@ -88,7 +82,7 @@ std::vector<frame::Check> valueChecks(const Parameters& p) {
 }
 
 std::vector<frame::Check> multipleCheck(const Counts& c) {
-  return failedOnly({{c.NA > 0 && c.NF % c.NA != 0, kAxialIndex,
+  return failedChecks({{c.NA > 0 && c.NF % c.NA != 0, kAxialIndex,
                       "The number of fluid nodes must be an integer multiple of the number of axial pipe nodes."}});
 }
 
@@ -100,7 +94,7 @@ std::vector<frame::Check> radialChecks(const Parameters& p) {
         {p.ringMultiplier < 1, 24, "The node size multiplier cannot be less than 1."},
         {p.farFieldDistance <= 0, 25, "The distance to the farfield must be greater than 0."},
     };
-    return failedOnly(std::move(checks));
+    return failedChecks(std::move(checks));
   }
   double total = 0;
   for (int i = 1; i <= p.counts.NR; ++i) {
@@ -111,7 +105,7 @@ std::vector<frame::Check> radialChecks(const Parameters& p) {
   const double insulationRadius = p.outerDiameter * 0.5 + p.insulationThickness;
   checks.push_back({insulationRadius + total > p.depth, kFixedParameters + p.counts.NR,
                     "The total radial distance of the nodes is greater than the depth of the pipe."});
-  return failedOnly(std::move(checks));
+  return failedChecks(std::move(checks));
 }
 
 }  // namespace soilcomp::buried_pipe

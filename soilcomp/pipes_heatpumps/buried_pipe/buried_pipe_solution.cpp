@@ -81,12 +81,6 @@ struct RingTerms {
   Coefficient node[2][2][2][2];
 };
 
-// Whether a row of `count` nodes has a node with exactly these two neighbours.
-bool kindOccurs(bool first, bool second, int count) {
-  if (count == 1) return !first && !second;
-  return (first || second) && (!(first && second) || count >= 3);
-}
-
 struct SoilTerms {
   int NA, NR, NC;
   double dt;
@@ -126,7 +120,7 @@ void soilTerms(const Network& net, const PipeSide& side, const SoilRings& rings,
       for (int prev = 0; prev < 2; ++prev)
         for (int cprev = 0; cprev < 2; ++cprev)
           for (int cnext = 0; cnext < 2; ++cnext) {
-            if (!kindOccurs(next, prev, s.NA) || !kindOccurs(cprev, cnext, s.NC)) continue;
+            if (!neighbourKindOccurs(next, prev, s.NA) || !neighbourKindOccurs(cprev, cnext, s.NC)) continue;
             double A = 0;
             if (r == 0) {
               if (s.exchange) A = A - 1 / t.pipeRC;

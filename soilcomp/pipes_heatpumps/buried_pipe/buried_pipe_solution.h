@@ -6,6 +6,7 @@
 #include <array>
 
 #include "pipes_heatpumps/buried_pipe/buried_pipe_network.h"
+#include "pipes_heatpumps/common/node_step.h"
 
 namespace soilcomp::buried_pipe {
 
@@ -14,19 +15,6 @@ inline constexpr int kMaxFluidPasses = 1000;       // limit of the shared pass c
 inline constexpr int kMaxSoilSweeps = 100;         // and for soil sweeps
 inline constexpr int kMaxCouplingIterations = 100;
 inline constexpr int kMaxSoilNodes = kMaxAxialSegments * kMaxRings * kMaxSectors;
-
-// End and mean temperature of a node over the step.
-struct NodeStep {
-  double end;
-  double mean;
-};
-// T_s the start temperature; `growth` is e^(A dt), given so that callers can compute it once.
-inline NodeStep exponentialStep(double T_s, double A, double B, double dt, double growth) {
-  if (A == 0) return {T_s + B * dt, T_s + B * dt * 0.5};
-  const double shift = B / A;
-  const double x = T_s + shift;
-  return {x * growth - shift, x * (growth - 1) / A / dt - shift};
-}
 
 struct StepInputs {
   double inletTemperature = 0;  // °C

@@ -82,6 +82,15 @@ int wholeNumber(double value, double offset) {
 
 int wholeParameter(int index, double offset) { return wholeNumber(parameter(index), offset); }
 
+std::vector<Check> failedChecks(std::vector<Check> checks) {
+  std::erase_if(checks, [](const Check& c) { return !c.failed; });
+  return checks;
+}
+
+double valueAt(std::span<const double> values, int index) {
+  return index >= 1 && static_cast<std::size_t>(index) <= values.size() ? values[index - 1] : 0.0;
+}
+
 void reportBadParameter(int index, std::string_view sentence) {
   const zoq_int i = index;
   FOUNDBADPARAMETER(&i, kFatal.data(), sentence.data(), lengthOf(kFatal), lengthOf(sentence));

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "zoq_kernel.h"
 
@@ -57,6 +58,13 @@ struct Check {
   int index;
   std::string_view sentence;
 };
+
+// Only the failed checks of a group, in their order: a model lists every test of a group and
+// reports what this leaves.
+std::vector<Check> failedChecks(std::vector<Check> checks);
+
+// Parameter `index` (from 1) among the values a model has read, 0 for one it has not read.
+double valueAt(std::span<const double> values, int index);
 
 // Reports every failed check of the group, in the order given, with severity "Fatal".
 void reportBadParameters(std::span<const Check> group);
