@@ -3,17 +3,29 @@
 # Model code follows its numerical recipe exactly: no contraction into fused multiply-adds, no fast-math.
 set(ZOQ_MODEL_FLAGS -ffp-contract=off -fno-fast-math)
 
+# zoq_export_only(<shared library> <map>): the library shows only the names its map in
+# cmake/exports lists. Nothing of ours is ever interposed, so calls inside a library are bound and
+# inlined as in a program, and go to their code directly instead of through the symbol table. Data
+# stays bound through the symbol table: a program may hold its own copy of the kernel's objects.
+function(zoq_export_only target map)
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+  target_link_options(${target} PRIVATE
+    -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/exports/${map}.map -Wl,-Bsymbolic-functions)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/exports/${map}.map)
+endfunction()
+
 # zoq_component_library(<name> SOURCES ... [LIBS ...])
 # A component library as the kernel loads it: a shared library in build/lib, linked against the kernel.
 # Its code is also an object library <name>_core, which tests link to reach the model stages directly.
 function(zoq_component_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name}_core OBJECT ${ARG_SOURCES})
-  target_compile_options(${name}_core PRIVATE ${ZOQ_MODEL_FLAGS})
+  target_compile_options(${name}_core PRIVATE ${ZOQ_MODEL_FLAGS} -fno-semantic-interposition)
   target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_core PUBLIC ZOQDll zoqrt ${ARG_LIBS})
   add_library(${name} SHARED $<TARGET_OBJECTS:${name}_core>)
   target_link_libraries(${name} PUBLIC ZOQDll zoqrt ${ARG_LIBS})
+  zoq_export_only(${name} component)
 endfunction()
 
 # zoq_model_code(<target>): apply the model flags to a static library of model stages.
@@ -35,10 +47,11 @@ endfunction()
 
 # zoq_add_benchmark(<name> SOURCES ... [LIBS ...])
 # A Google Benchmark executable in build/bench; CTest runs it once with a tiny time as a smoke test.
+# Its ratios to bare references are declared with ZOQ_BENCHMARK_RATIO (bench/common/ratios.h).
 function(zoq_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} zoq_bench_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
   target_compile_definitions(${name} PRIVATE
     ZOQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZOQ_BINARY_DIR="${PROJECT_BINARY_DIR}")

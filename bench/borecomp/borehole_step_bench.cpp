@@ -1,6 +1,7 @@
 // One time step of the borehole heat exchanger at 20 depth levels, beside the LU factorisation and
 // inversion of the same network matrix alone: the rest of the step should cost little beside them.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "node_network.h"
 #include "roze246.h"
 #include "zoqtestkit/harness.h"
+#include "ratios.h"
 
 namespace {
 
@@ -127,9 +129,11 @@ void BM_StepWithoutLapack(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWithoutLapack)->Unit(benchmark::kMillisecond);
 
-// The same matrix factorised and inverted, nothing else.
-void BM_FactoriseAndInvertOnly(benchmark::State& state) {
-  useOneLapackThread();
+using Dgetrf = decltype(&dgetrf_);
+using Dgetri = decltype(&dgetri_);
+
+// The network matrix factorised and inverted by the given routines, nothing else.
+void factoriseAndInvert(benchmark::State& state, Dgetrf getrf, Dgetri getri) {
   NetworkWorkspace workspace;
   assembleNetwork(networkInputs(10.0), uniform(12.0), workspace);
   const std::vector<double> assembled = workspace.matrix;
@@ -139,12 +143,43 @@ void BM_FactoriseAndInvertOnly(benchmark::State& state) {
     workspace.matrix = assembled;
     state.ResumeTiming();
     int info = 0;
-    dgetrf_(&n, &n, workspace.matrix.data(), &lda, workspace.pivots.data(), &info);
-    dgetri_(&n, workspace.matrix.data(), &lda, workspace.pivots.data(), workspace.work.data(), &lwork, &info);
+    getrf(&n, &n, workspace.matrix.data(), &lda, workspace.pivots.data(), &info);
+    getri(&n, workspace.matrix.data(), &lda, workspace.pivots.data(), workspace.work.data(), &lwork, &info);
     benchmark::DoNotOptimize(workspace.matrix.data());
   }
 }
+
+// The library a routine was loaded from, shown as the benchmark's label.
+std::string libraryOf(void* routine) {
+  Dl_info where{};
+  return dladdr(routine, &where) && where.dli_fname ? where.dli_fname : "?";
+}
+
+// With the LAPACK the model links.
+void BM_FactoriseAndInvertOnly(benchmark::State& state) {
+  useOneLapackThread();
+  state.SetLabel(libraryOf(reinterpret_cast<void*>(&dgetrf_)));
+  factoriseAndInvert(state, dgetrf_, dgetri_);
+}
 BENCHMARK(BM_FactoriseAndInvertOnly)->Unit(benchmark::kMillisecond);
+
+// With the reference LAPACK and BLAS, loaded by their own paths and bound to each other alone.
+void BM_ReferenceFactoriseAndInvert(benchmark::State& state) {
+  const std::string folder = "/usr/lib/" ZOQ_LIBRARY_ARCHITECTURE;
+  // The reference BLAS first, so that the reference LAPACK finds it loaded under its name.
+  void* blas = dlopen((folder + "/blas/libblas.so.3").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+  void* lapack = blas ? dlopen((folder + "/lapack/liblapack.so.3").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND)
+                      : nullptr;
+  auto getrf = lapack ? reinterpret_cast<Dgetrf>(dlsym(lapack, "dgetrf_")) : nullptr;
+  auto getri = lapack ? reinterpret_cast<Dgetri>(dlsym(lapack, "dgetri_")) : nullptr;
+  if (!getrf || !getri) {
+    state.SkipWithError("the reference LAPACK cannot be loaded");
+    return;
+  }
+  state.SetLabel(libraryOf(reinterpret_cast<void*>(getrf)));
+  factoriseAndInvert(state, getrf, getri);
+}
+BENCHMARK(BM_ReferenceFactoriseAndInvert)->Unit(benchmark::kMillisecond);
 
 // One time step of ROZE246 through the kernel: the first iteration and the end of the step.
 void BM_Roze246TimeStep(benchmark::State& state) {
@@ -160,3 +195,9 @@ void BM_Roze246TimeStep(benchmark::State& state) {
 BENCHMARK(BM_Roze246TimeStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+ZOQ_BENCHMARK_RATIO(BM_Roze246TimeStep, BM_ReferenceFactoriseAndInvert);
+ZOQ_BENCHMARK_RATIO(BM_FactoriseAndInvertOnly, BM_ReferenceFactoriseAndInvert);
+ZOQ_BENCHMARK_RATIO(BM_Roze246TimeStep, BM_FactoriseAndInvertOnly);
+ZOQ_BENCHMARK_RATIO(BM_ModelStepLongHistory, BM_FactoriseAndInvertOnly);
+ZOQ_BENCHMARK_RATIO(BM_StepWithoutLapack, BM_FactoriseAndInvertOnly);

@@ -7,6 +7,7 @@
 
 #include "zoq_kernel.h"
 #include "zoqtestkit/harness.h"
+#include "ratios.h"
 
 namespace {
 
@@ -31,28 +32,38 @@ void inUnitWithStaticStore(benchmark::State& state, const std::function<void(ben
   body = nullptr;
 }
 
-// Indices stride through the store so that a large store is not served from one cache line.
-zoq_int nextIndex(zoq_int index, zoq_int count) { return index + 4099 > count ? 1 + (index + 4099) % count : index + 4099; }
+// Indices stride through the store so that a large store is not served from one cache line. The
+// stride is reduced once, so that a step of the walk costs an add and a compare beside the access.
+class IndexWalk {
+ public:
+  explicit IndexWalk(zoq_int count) : count_(count), stride_(4099 % count == 0 ? 1 : 4099 % count) {}
+  zoq_int& index() { return index_; }
+  void next() {
+    index_ += stride_;
+    if (index_ > count_) index_ -= count_;
+  }
+
+ private:
+  zoq_int count_, stride_, index_ = 1;
+};
 
 void GetStaticArrayValue(benchmark::State& state) {
   inUnitWithStaticStore(state, [](benchmark::State& s) {
-    const zoq_int count = static_cast<zoq_int>(s.range(0));
-    zoq_int index = 1;
+    IndexWalk walk(static_cast<zoq_int>(s.range(0)));
     for (auto _ : s) {
-      benchmark::DoNotOptimize(ZOQMIXFUNCTIONS_mp_GETSTATICARRAYVALUE(&index));
-      index = nextIndex(index, count);
+      benchmark::DoNotOptimize(ZOQMIXFUNCTIONS_mp_GETSTATICARRAYVALUE(&walk.index()));
+      walk.next();
     }
   });
 }
 
 void SetStaticArrayValue(benchmark::State& state) {
   inUnitWithStaticStore(state, [](benchmark::State& s) {
-    const zoq_int count = static_cast<zoq_int>(s.range(0));
-    zoq_int index = 1;
+    IndexWalk walk(static_cast<zoq_int>(s.range(0)));
     double value = 1.5;
     for (auto _ : s) {
-      SETSTATICARRAYVALUE(&index, &value);
-      index = nextIndex(index, count);
+      SETSTATICARRAYVALUE(&walk.index(), &value);
+      walk.next();
     }
   });
 }
@@ -60,22 +71,22 @@ void SetStaticArrayValue(benchmark::State& state) {
 void BarePlainArrayRead(benchmark::State& state) {
   const zoq_int count = static_cast<zoq_int>(state.range(0));
   std::vector<double> store(static_cast<std::size_t>(count), 0.0);
-  zoq_int index = 1;
+  IndexWalk walk(count);
   for (auto _ : state) {
-    double value = store[static_cast<std::size_t>(index) - 1];  // a copy, so that the load itself is kept
+    double value = store[static_cast<std::size_t>(walk.index()) - 1];  // a copy, so that the load itself is kept
     benchmark::DoNotOptimize(value);
-    index = nextIndex(index, count);
+    walk.next();
   }
 }
 
 void BarePlainArrayWrite(benchmark::State& state) {
   const zoq_int count = static_cast<zoq_int>(state.range(0));
   std::vector<double> store(static_cast<std::size_t>(count), 0.0);
-  zoq_int index = 1;
+  IndexWalk walk(count);
   for (auto _ : state) {
-    store[static_cast<std::size_t>(index) - 1] = 1.5;
+    store[static_cast<std::size_t>(walk.index()) - 1] = 1.5;
     benchmark::ClobberMemory();
-    index = nextIndex(index, count);
+    walk.next();
   }
 }
 
@@ -115,3 +126,7 @@ BENCHMARK(SetStaticArrayValue)->Arg(10)->Arg(5280711);
 BENCHMARK(BarePlainArrayWrite)->Arg(10)->Arg(5280711);
 BENCHMARK(StorageVars)->Arg(17)->Arg(10000);
 BENCHMARK(BareStorageCopy)->Arg(17)->Arg(10000);
+
+ZOQ_BENCHMARK_RATIO(GetStaticArrayValue, BarePlainArrayRead);
+ZOQ_BENCHMARK_RATIO(SetStaticArrayValue, BarePlainArrayWrite);
+ZOQ_BENCHMARK_RATIO(StorageVars, BareStorageCopy);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "zoqrt/format.h"
+#include "ratios.h"
 
 namespace {
 
@@ -31,3 +32,5 @@ void BareSnprintfOfAFieldRow(benchmark::State& state) {
 
 BENCHMARK(FormatLinesOfAFieldRow);
 BENCHMARK(BareSnprintfOfAFieldRow);
+
+ZOQ_BENCHMARK_RATIO(FormatLinesOfAFieldRow, BareSnprintfOfAFieldRow);

@@ -10,6 +10,7 @@
 #include "bare_sweep.h"
 #include "pipes_heatpumps/buried_pipe/type952.h"
 #include "zoqtestkit/harness.h"
+#include "ratios.h"
 
 namespace {
 
@@ -52,3 +53,5 @@ void BM_BareExponentialSweepYear(benchmark::State& state) {
 BENCHMARK(BM_BareExponentialSweepYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+ZOQ_BENCHMARK_RATIO(BM_BuriedPipeYear, BM_BareExponentialSweepYear);

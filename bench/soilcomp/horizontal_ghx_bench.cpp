@@ -14,6 +14,7 @@
 #include "horizontal_ghx/initial_state.h"
 #include "horizontal_ghx/ordinary_call.h"
 #include "vector_store.h"
+#include "ratios.h"
 
 namespace soilcomp::ghx {
 namespace {
@@ -87,7 +88,10 @@ void BM_BareSweep(benchmark::State& state) {
     a[n] = -0.066, e[n] = std::exp(a[n]), t0[n] = 10.0 + 0.001 * n;
   }
   std::vector<double> t(size_t(sz) * (nz + 2), 10.0), out(t.size());
-  const double dt = 1.0;
+  // The time step is read at run time, as the model reads its own: a constant would let the compiler
+  // fold one of the three divisions away.
+  double dt = 1.0;
+  benchmark::DoNotOptimize(dt);
   for (auto _ : state) {
     int n = 0;
     for (int k = 0; k < nz; ++k)
@@ -127,3 +131,5 @@ BENCHMARK(BM_OrdinaryCall)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace soilcomp::ghx
+
+ZOQ_BENCHMARK_COUNTER_RATIO(BM_CellPass, BM_BareSweep, "visit");

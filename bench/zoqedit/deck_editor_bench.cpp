@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include "ratios.h"
 
 namespace {
 
@@ -144,3 +145,5 @@ void BM_ClassifyDeckLines(benchmark::State& state) {
 BENCHMARK(BM_ClassifyDeckLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+ZOQ_BENCHMARK_RATIO(BM_DeckEditorOpenColourScroll, BM_PlainTextEditSameText);

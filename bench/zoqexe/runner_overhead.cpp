@@ -8,6 +8,7 @@
 
 #include "runner.h"
 #include "zoq_component.h"
+#include "ratios.h"
 
 namespace {
 
@@ -76,3 +77,6 @@ BENCHMARK(RunnerQueryChain)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareInfoCall);
 
 }  // namespace
+
+ZOQ_BENCHMARK_COUNTER_RATIO(RunnerInfoChain, BareInfoCall, "per_unit_call");
+ZOQ_BENCHMARK_COUNTER_RATIO(RunnerQueryChain, BareInfoCall, "per_unit_call");

@@ -55,7 +55,7 @@ DeckEditorWindow::DeckEditorWindow(QWidget* parent) : ChildWindow(WindowKind::De
   layout->addWidget(editor_);
   layout->addWidget(status_);
 
-  highlighter_ = new DeckHighlighter(editor_->document());
+  highlighter_ = new DeckHighlighter(editor_);
   findDialog_ = new FindReplaceDialog(FindReplaceDialog::Mode::Find, this);
   replaceDialog_ = new FindReplaceDialog(FindReplaceDialog::Mode::Replace, this);
   connect(findDialog_, &FindReplaceDialog::findNext, this, &DeckEditorWindow::find);
@@ -92,6 +92,8 @@ bool DeckEditorWindow::open(const QString& fileName) {
   setFileName(fileName);
   setWindowTitle(fileName);
   colorize();  // the settings in place before the text comes, so it is coloured once
+  // The editor takes its size before the text: a size given after would lay out every line again.
+  layout()->activate();
   editor_->setPlainText(editorText(fileLines));
   editor_->horizontalScrollBar()->setValue(0);
   editor_->verticalScrollBar()->setValue(0);

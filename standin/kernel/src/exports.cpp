@@ -75,6 +75,12 @@ bool indexInRange(const char* routine, const char* what, zoq_int index, std::siz
   return false;
 }
 
+// Why a stored value could not be reached: no unit is calling, or the index is outside its store.
+// Kept out of the stored-value routines, whose common path is then one test and a load or store.
+[[gnu::noinline, gnu::cold]] void reportStoredValueFault(const char* routine, zoq_int index) {
+  if (Unit* unit = callingUnit(routine)) indexInRange(routine, "stored value", index, unit->staticStore.size());
+}
+
 void declare(int Unit::*field, const zoq_int* n) {
   if (Unit* unit = callingUnit("SETNUMBEROF...")) unit->*field = *n;
 }
@@ -185,9 +191,7 @@ void SETSTATICARRAYVALUE(const zoq_int* index, const double* value) {
     unit->staticStore[*index - 1] = *value;
     return;
   }
-  if (callingUnit("SETSTATICARRAYVALUE")) {
-    indexInRange("SETSTATICARRAYVALUE", "stored value", *index, unit->staticStore.size());
-  }
+  reportStoredValueFault("SETSTATICARRAYVALUE", *index);
 }
 
 void FOUNDBADPARAMETER(const zoq_int* index, const char* severity, const char* message, zoq_strlen severityLength,
@@ -400,9 +404,7 @@ double ZOQMIXFUNCTIONS_mp_GETSTATICARRAYVALUE(const zoq_int* index) {
   if (unit && *index >= 1 && static_cast<std::size_t>(*index) <= unit->staticStore.size()) {
     return unit->staticStore[*index - 1];
   }
-  if (callingUnit("GETSTATICARRAYVALUE")) {
-    indexInRange("GETSTATICARRAYVALUE", "stored value", *index, unit->staticStore.size());
-  }
+  reportStoredValueFault("GETSTATICARRAYVALUE", *index);
   return 0;
 }
 

@@ -8,10 +8,7 @@
 
 namespace zoq::kernel {
 
-Kernel& Kernel::instance() {
-  static Kernel kernel;
-  return kernel;
-}
+Kernel Kernel::instance_;
 
 void Kernel::reset() {
   units_.clear();
@@ -84,13 +81,16 @@ void setInfoCallState(std::array<zoq_int, ZOQ_INFO_SIZE>& info, const CallFlags&
 
 }  // namespace
 
-double* Kernel::paddedCopy(std::vector<double>& scratch, const std::vector<double>& values) {
+double* Kernel::paddedCopy(std::vector<double>& padded, const std::vector<double>& values) {
   // The routine reads its parameters and inputs by position, before it can know that the deck gave
   // fewer than it takes: what lies beyond the deck's values reads as 0.
   constexpr std::size_t kArgumentRoom = 256;
-  scratch.assign(values.begin(), values.end());
-  if (scratch.size() < kArgumentRoom) scratch.resize(kArgumentRoom, 0.0);
-  return scratch.data();
+  const std::size_t room = std::max(kArgumentRoom, values.size());
+  if (padded.size() != room) padded.assign(room, 0.0);
+  // Filled with zeros once; from then on only the values are copied in, as the kernel's own arrays
+  // would be updated in place.
+  std::copy(values.begin(), values.end(), padded.begin());
+  return padded.data();
 }
 
 void Kernel::callWithFlags(Unit& unit, const CallFlags& flags, double time, bool keepInfo) {
@@ -122,8 +122,8 @@ void Kernel::callWithFlags(Unit& unit, const CallFlags& flags, double time, bool
     double t = time;
     double unused[2] = {0, 0};
     lastInfoResult_ = reinterpret_cast<zoq_info_routine>(unit.routine.address)(
-        &t, paddedCopy(inputScratch_, unit.inputs), unit.outputs.data(), &unused[0], &unused[1],
-        paddedCopy(parameterScratch_, unit.parameters), info.data());
+        &t, paddedCopy(unit.paddedInputs, unit.inputs), unit.outputs.data(), &unused[0], &unused[1],
+        paddedCopy(unit.paddedParameters, unit.parameters), info.data());
     if (flags.firstCall) {
       unit.declaredOutputs = info[ZOQ_INFO_NOUT - 1];
       // Room for every declared output from the next call on.

@@ -16,7 +16,7 @@ QStringList splitTextLines(const QByteArray& bytes) {
     if (last) end = bytes.size();
     qsizetype textEnd = end;
     if (!last && textEnd > start && bytes[textEnd - 1] == '\r') --textEnd;
-    lines.append(fromWindows1252(bytes.mid(start, textEnd - start)));
+    lines.append(fromWindows1252(QByteArrayView(bytes).sliced(start, textEnd - start)));
     start = end + 1;
   }
   return lines;

@@ -28,12 +28,13 @@ QByteArray toWindows1252(const QString& text) {
   return out;
 }
 
-QString fromWindows1252(const QByteArray& bytes) {
-  QString out;
-  out.reserve(bytes.size());
+QString fromWindows1252(QByteArrayView bytes) {
+  // Written in place: a long deck decodes millions of characters on opening.
+  QString out(bytes.size(), Qt::Uninitialized);
+  QChar* to = out.data();
   for (char b : bytes) {
     auto u = static_cast<unsigned char>(b);
-    out.append(u >= 0x80 && u < 0xA0 ? QChar(kHighControls[u - 0x80]) : QChar(u));
+    *to++ = u >= 0x80 && u < 0xA0 ? QChar(kHighControls[u - 0x80]) : QChar(u);
   }
   return out;
 }

@@ -2,6 +2,7 @@
 // Short strings as the settings, table and plot files store them: String[N] is one length byte
 // followed by N bytes of Windows-1252 text, of which only the first "length" bytes count.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace zoqedit {
@@ -10,7 +11,7 @@ namespace zoqedit {
 // characters of the same value, so decoding never loses a byte and encoding gives it back.
 // A character outside the code page is written as "?".
 QByteArray toWindows1252(const QString& text);
-QString fromWindows1252(const QByteArray& bytes);
+QString fromWindows1252(QByteArrayView bytes);
 
 // The stored size of a String[capacity]: one length byte plus capacity bytes.
 constexpr int shortStringSize(int capacity) { return capacity + 1; }

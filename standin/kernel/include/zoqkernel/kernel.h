@@ -75,6 +75,9 @@ struct Unit {
   std::vector<double> staticStore;  // SETNUMBERSTOREDVARIABLES / SET- and GETSTATICARRAYVALUE
   std::vector<double> storage;      // SETSTORAGESIZE / SET- and GETSTORAGEVARS
   std::array<zoq_int, ZOQ_INFO_SIZE> info{};
+  // What an INFO-array routine is handed: the parameters and inputs with zeros beyond them, kept from
+  // call to call so that only the values themselves are copied each time.
+  std::vector<double> paddedParameters, paddedInputs;
 
   // What the unit declared (-1: not declared).
   int typeVersion = -1;
@@ -92,8 +95,9 @@ struct Unit {
 
 class Kernel {
  public:
-  // The one kernel of the process (the components' routines reach it through globals).
-  static Kernel& instance();
+  // The one kernel of the process (the components' routines reach it through globals). A plain
+  // object rather than a function's static: every stored-value call asks for it, and needs no guard.
+  static Kernel& instance() { return instance_; }
 
   // Forgets every unit, message and error; closes and forgets the logical units.
   void reset();
@@ -149,6 +153,7 @@ class Kernel {
 
  private:
   Kernel() = default;
+  static Kernel instance_;
 
   double start_ = 0, stop_ = 0, step_ = 1;
   std::filesystem::path rootFolder_, inputFolder_;
@@ -163,8 +168,7 @@ class Kernel {
   CallFlags flags_;
   double time_ = 0;
   zoq_int lastInfoResult_ = 0;
-  std::vector<double> parameterScratch_, inputScratch_;  // what an INFO-array routine is handed
-  static double* paddedCopy(std::vector<double>& scratch, const std::vector<double>& values);
+  static double* paddedCopy(std::vector<double>& padded, const std::vector<double>& values);
 
   friend struct KernelAccess;
 };
