@@ -8,6 +8,7 @@
 #include "bare_sweep.h"
 #include "pipes_heatpumps/buried_pipe_pair/type951.h"
 #include "zoqtestkit/harness.h"
+#include "ratios.h"
 
 namespace {
 
@@ -47,3 +48,5 @@ void BM_BareExponentialSweep(benchmark::State& state) {
 BENCHMARK(BM_BareExponentialSweep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+ZOQ_BENCHMARK_RATIO(BM_BuriedPipePairLargestCall, BM_BareExponentialSweep);

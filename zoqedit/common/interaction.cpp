@@ -1,5 +1,7 @@
 #include "common/interaction.h"
 
+#include <QLineEdit>
+
 #include "common/core/file_names.h"
 
 #include <QAbstractButton>
@@ -126,6 +128,12 @@ MessageAnswer ShowMessageBox(const QString& Msg, int Kind, bool Beep) {
 }
 
 void SoundBeep() { Interaction().beep(); }
+
+void RefuseField(QLineEdit* field) {
+  SoundBeep();
+  field->setFocus();
+  field->selectAll();
+}
 
 bool CtrlKeyDown() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }
 

@@ -11,6 +11,7 @@
 #include "common/core/message_kinds.h"
 
 class QDialog;
+class QLineEdit;
 class QMessageBox;
 class QWidget;
 
@@ -64,6 +65,8 @@ void SetInteraction(UserInteraction* interaction);
 // The shared message box: beeps first when Beep is set, then shows the dialog of the kind.
 MessageAnswer ShowMessageBox(const QString& Msg, int Kind, bool Beep);
 void SoundBeep();
+// A dialog field whose value was refused: the beep, the focus, and its whole text selected.
+void RefuseField(QLineEdit* field);
 
 // True while the Ctrl key is held down.
 bool CtrlKeyDown();

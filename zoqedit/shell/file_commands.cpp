@@ -198,7 +198,8 @@ void FileCommands::findPlotDataFile(const QString& deck, bool show) {
 }
 
 void FileCommands::findTableFile(const QString& deck, bool show) {
-  disposeResultWindows(WindowKind::Table);
+  // A table that stays (changes kept, or a table run reading it) is the one table there is.
+  if (!disposeResultWindows(WindowKind::Table)) return;
   const QString table = FindFileNoCase(tableFileName(deck));
   if (show && !table.isEmpty() && openTableWindow) addWindow(openTableWindow(table));
   showResultItem("Table1", QStringLiteral("Table"), table);

@@ -14,6 +14,7 @@
 #include "common/core/program_state.h"
 #include "common/core/settings_file.h"
 #include "common/interaction.h"
+#include "plots/core/plot_setup.h"
 #include "shell/setup_dialog.h"
 
 namespace zoqedit {
@@ -44,6 +45,7 @@ ZoqShellForm::ZoqShellForm(QWidget* parent) : QMainWindow(parent), mdi_(new QMdi
   buildMenus();
   connectCommands();
   files();
+  connectPlots();
   if (ZOQSEDMode) {
     applyMarkupRunMenus();
   } else {
@@ -56,6 +58,7 @@ ZoqShellForm::ZoqShellForm(QWidget* parent) : QMainWindow(parent), mdi_(new QMdi
   PlotFileName.clear();
   UpdateMenu();
   ZOQFileName.clear();
+  PlotCount = 0;
   QDir::setCurrent(ProgramFolder.isEmpty() ? QStringLiteral("/") : ProgramFolder);
   resize(1000, 700);
 }
@@ -219,6 +222,10 @@ void ZoqShellForm::connectCommands() {
   on("Tile1", [this] { mdi_->tileSubWindows(); });
   on("Cascade1", [this] { mdi_->cascadeSubWindows(); });
   on("AboutZOQSHELL1", [this] { ShowAbout(); });
+  on("NewPlot1", [this] { NewPlot1Click(); });
+  on("OverlayPlot1", [this] { OverlayPlot1Click(); });
+  on("ModifyPlot1", [this] { ModifyPlot1Click(); });
+  connect(plotMenu_, &QMenu::aboutToShow, this, &ZoqShellForm::Plot1Click);
 }
 
 void ZoqShellForm::ShowAbout() {

@@ -18,6 +18,8 @@ namespace zoqedit {
 class SetupDialog;
 class AboutBox;
 class FileCommands;
+class PlotSetupDialog;
+class PlotWindow;
 
 class ZoqShellForm : public QMainWindow {
   Q_OBJECT
@@ -31,6 +33,9 @@ class ZoqShellForm : public QMainWindow {
 
   // The long-lived dialogs the start-up creates after the frame.
   void setDialogs(SetupDialog* setup, AboutBox* about);
+  // The plot set-up dialog the start-up made; the Plot menu shows it and its new plots come here.
+  void setPlotSetup(PlotSetupDialog* plotSetup);
+  PlotSetupDialog* plotSetup() const { return plotSetup_; }
 
   // Adds a child window to the frame and shows it; the frame owns it from then on.
   QMdiSubWindow* addChild(ChildWindow* child);
@@ -72,6 +77,7 @@ class ZoqShellForm : public QMainWindow {
   void applyMarkupRunMenus();
   QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {});
   void connectCommands();
+  void connectPlots();
   void forwardEdit(EditCommand command);
   static void runEditCommand(ChildWindow& child, EditCommand command);
   void rebuildWindowList();
@@ -90,6 +96,11 @@ class ZoqShellForm : public QMainWindow {
   void RunTable1Click();
   void UserCommandClick();
   void UnitsClick(int system);
+  void Plot1Click();
+  void NewPlot1Click();
+  void OverlayPlot1Click();
+  void ModifyPlot1Click();
+  void showPlotWindow(PlotWindow* plot);
 
   QMdiArea* mdi_;
   QMap<QString, QAction*> items_;
@@ -100,6 +111,7 @@ class ZoqShellForm : public QMainWindow {
   RecentFileList FileNameList;
   SetupDialog* setupDlg_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
+  PlotSetupDialog* plotSetup_ = nullptr;
   bool settingsMissing_ = false;
   FileCommands* files_ = nullptr;
   int newWindowCount_ = 0;

@@ -12,11 +12,15 @@
 #include "common/interaction.h"
 #include "shell/main_window.h"
 #include "shell/simulation_run.h"
+#include "shell/table_commands.h"
 
 namespace zoqedit {
 
 FileCommands& ZoqShellForm::files() {
-  if (!files_) files_ = new FileCommands(*this);
+  if (!files_) {
+    files_ = new FileCommands(*this);
+    TablesOf(*this);  // the table windows and the Parametrics menu
+  }
   return *files_;
 }
 
@@ -28,7 +32,7 @@ void ZoqShellForm::Save1Click() { files().saveAll(); }
 void ZoqShellForm::Saveas1Click() { files().saveActiveAs(); }
 void ZoqShellForm::Print1Click() { UpdateMenu(); }
 void ZoqShellForm::Calculate1Click() { SimulationOf(*this).Calculate1Click(); }
-void ZoqShellForm::RunTable1Click() { UpdateMenu(); }
+void ZoqShellForm::RunTable1Click() { TablesOf(*this).RunTable1Click(); }
 void ZoqShellForm::UserCommandClick() { SimulationOf(*this).ExecuteCommand1Click(); }
 void ZoqShellForm::UnitsClick(int) { UpdateMenu(); }
 

@@ -14,6 +14,7 @@
 #include "common/interaction.h"
 #include "shell/main_window.h"
 #include "common/progress_window.h"
+#include "plots/plot_setup_dialog.h"
 #include "shell/setup_dialog.h"
 
 namespace zoqedit {
@@ -44,6 +45,8 @@ std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, cons
   program->setup = new SetupDialog(&shell);
   program->setup->childWindows = [&shell] { return shell.childWindows(); };
   SetupDlg = program->setup;
+  program->plotSetup = new PlotSetupDialog(&shell);
+  shell.setPlotSetup(program->plotSetup);
   program->about = new AboutBox(&shell);
   QApplication::setWindowIcon(QIcon(program->about->Sun->pixmap()));
   shell.setDialogs(program->setup, program->about);

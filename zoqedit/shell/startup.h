@@ -12,6 +12,7 @@ namespace zoqedit {
 class ZoqShellForm;
 class SetupDialog;
 class AboutBox;
+class PlotSetupDialog;
 
 // The project index dialog of markup-run mode, provided by the ZOQSED forms; while no one
 // provides it, the open dialog stands in for it.
@@ -20,6 +21,7 @@ inline std::function<void(QWidget* owner, const QString& indexFile)> ShowProject
 struct StartedProgram {
   std::unique_ptr<ZoqShellForm> shell;  // owns the dialogs as its children
   SetupDialog* setup = nullptr;
+  PlotSetupDialog* plotSetup = nullptr;
   AboutBox* about = nullptr;
   ~StartedProgram();
 };

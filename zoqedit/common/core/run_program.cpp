@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace zoqedit {
 
@@ -83,14 +84,26 @@ bool RunTextIsSet(const QString& text) { return text.size() > 4; }
 ProgramRunner::ProgramRunner(DocumentOpener& opener, Reporter report, QObject* parent)
     : QObject(parent), opener_(opener), report_(std::move(report)) {}
 
+namespace {
+
+// The processes of programs the user left running when their runner went. Never destroyed, since
+// destroying a QProcess kills its program; held here to the end of the shell's life.
+std::vector<QProcess*>& releasedProcesses() {
+  static auto* released = new std::vector<QProcess*>;
+  return *released;
+}
+
+}  // namespace
+
 ProgramRunner::~ProgramRunner() {
-  // A QProcess that is destroyed kills its program; the programs that the user left running are
-  // released instead, so they outlive the shell as they would have when started on their own.
+  // The programs that the user left running are released, so they outlive the shell as they would
+  // have when started on their own.
   for (QProcess* process : findChildren<QProcess*>()) {
     if (process->state() == QProcess::NotRunning)
       continue;
     process->disconnect();
     process->setParent(nullptr);
+    releasedProcesses().push_back(process);
   }
 }
 

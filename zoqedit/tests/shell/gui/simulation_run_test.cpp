@@ -9,7 +9,7 @@
 #include "shell/startup.h"
 #include "shell/text_viewer_window.h"
 #include "../../fake_interaction.h"
-#include "fresh_shell.h"
+#include "run_shell_fixture.h"
 #include "../../test_support.h"
 
 #include <QAction>
@@ -33,58 +33,15 @@ namespace {
 
 using zoqedit::testing::FakeInteraction;
 
-const QString kRunnerFolder = QStringLiteral(ZOQ_BINARY_DIR "/bin");
-const QString kExampleDeck = QStringLiteral(ZOQ_SOURCE_DIR "/examples/daily_window_mean.dck");
-
+using test_support::kExampleDeck;
+using test_support::kRunnerFolder;
 using test_support::readBytes;
 using test_support::writeBytes;
+using test_support::writeScript;
 
-void writeScript(const QString& path, const QByteArray& text) {
-  writeBytes(path, text);
-  QFile(path).setPermissions(QFile(path).permissions() | QFileDevice::ExeOwner);
-}
-
-struct RecordingOpener : DocumentOpener {
-  QStringList opened;
-  bool openDocument(const QString& path) override {
-    opened << path;
-    return true;
-  }
-};
-
-// A main window over a program folder of its own, with a settings file whose ZOQMIX folder holds the
-// stand-in runner, and a copy of the example deck in a folder of its own.
-class SimulationRunTest : public ::testing::Test {
+class SimulationRunTest : public test_support::RunShellTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid() && program_.isValid());
-    shell_ = test_support::freshShell(program_.path());
-    PathSettings.ZOQMIXFolder = kRunnerFolder;
-    run_ = new SimulationRun(*shell_, opener_);
-    shell_->resize(900, 700);
-    shell_->show();
-    deck_ = at("daily_window_mean.dck");
-    ASSERT_TRUE(QFile::copy(kExampleDeck, deck_));
-  }
-
-  void TearDown() override {
-    for (ChildWindow* child : files().childWindows())
-      if (auto* editor = qobject_cast<DeckEditorWindow*>(child))
-        editor->editor()->document()->setModified(false);
-    shell_.reset();
-  }
-
-  QString at(const QString& name) const { return dir_.filePath(name); }
-  FileCommands& files() { return shell_->files(); }
-  QAction* item(const char* name) { return shell_->item(QString::fromLatin1(name)); }
   QMenu* outputMenu() { return item("Output1")->menu(); }
-
-  DeckEditorWindow* openDeck(const QString& deck) {
-    files().readFile(deck);
-    auto* editor = qobject_cast<DeckEditorWindow*>(ActiveChild.data());
-    EXPECT_NE(editor, nullptr);
-    return editor;
-  }
 
   QList<WindowKind> kinds() {
     QList<WindowKind> result;
@@ -116,14 +73,6 @@ class SimulationRunTest : public ::testing::Test {
                     "\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/arguments\"\n");
     return folder;
   }
-
-  QTemporaryDir program_;
-  QTemporaryDir dir_;
-  FakeInteraction user_;
-  RecordingOpener opener_;
-  std::unique_ptr<ZoqShellForm> shell_;
-  SimulationRun* run_ = nullptr;
-  QString deck_;
 };
 
 TEST_F(SimulationRunTest, CalculateEntersListingLogAndOutputThatOpenWithTheRunnersText) {
