@@ -50,7 +50,6 @@ QTextCharFormat formatOf(const DeckTextLook& look) {
 DeckHighlighter::DeckHighlighter(QPlainTextEdit* editor)
     : QObject(editor->document()),
       editor_(editor),
-      viewport_(editor->viewport()),
       document_(editor->document()),
       idle_(new QTimer(this)),
       rules_(std::make_unique<DeckLineRules>(QStringList{})) {
@@ -60,7 +59,7 @@ DeckHighlighter::DeckHighlighter(QPlainTextEdit* editor)
   connect(document_, &QTextDocument::contentsChange, this, &DeckHighlighter::contentsChanged);
   // Whatever brings lines into view (scrolling, a jump, a find, a resize, an edit) ends in a paint
   // of the view: the lines it shows are coloured just before.
-  viewport_->installEventFilter(this);
+  editor_->viewport()->installEventFilter(this);
   recolourEverything();
 }
 
@@ -115,7 +114,9 @@ void DeckHighlighter::contentsChanged(int position, int removed, int added) {
 }
 
 bool DeckHighlighter::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == viewport_ && event->type() == QEvent::Paint) colourInView();
+  // The kind first: while the editor is being destroyed its viewport still sends events here, and
+  // the editor may no longer be asked for anything; it never paints then.
+  if (event->type() == QEvent::Paint && watched == editor_->viewport()) colourInView();
   return false;
 }
 

@@ -49,9 +49,6 @@ class DeckHighlighter : public QObject {
   void recolourEverything();
 
   QPlainTextEdit* editor_;
-  // The view watched for paints, kept apart from the editor: its last events come while the editor
-  // is already being destroyed.
-  QObject* viewport_;
   QTextDocument* document_;
   QTimer* idle_;
   std::unique_ptr<DeckLineRules> rules_;
