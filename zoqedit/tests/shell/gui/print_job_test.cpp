@@ -140,6 +140,14 @@ class PrintJob : public ::testing::Test {
     return add(std::move(window));
   }
 
+  TextViewerWindow* viewer(WindowKind kind, const QString& name, const QByteArray& text) {
+    writeBytes(dir_.filePath(name), text);
+    auto window = std::make_unique<TextViewerWindow>(kind);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(window->load(dir_.filePath(name)));
+    return add(std::move(window));
+  }
+
   static QStringList numbered(const QString& stem, int count) {
     QStringList lines;
     for (int i = 1; i <= count; ++i) lines << stem + QString::number(i);
@@ -281,11 +289,7 @@ TEST_F(PrintJob, LongDeckRunsOverPagesWithTheirHeaders) {
 
 TEST_F(PrintJob, TwoWindowsShareAPageTwoLinesApart) {
   ChildWindow* first = deck("first.dck", numbered("alpha", 5));
-  auto viewer = std::make_unique<TextViewerWindow>(WindowKind::Listing);
-  viewer->setAttribute(Qt::WA_DeleteOnClose, false);
-  writeBytes(dir_.filePath("run.lst"), "beta1\r\nbeta2\r\n");
-  ASSERT_TRUE(viewer->load(dir_.filePath("run.lst")));
-  ChildWindow* second = add(std::move(viewer));
+  ChildWindow* second = viewer(WindowKind::Listing, "run.lst", "beta1\r\nbeta2\r\n");
   print({first, second});
   EXPECT_EQ(PdfPages(pdf()), 1);
   const std::vector<PdfWord> words = PdfWords(pdf());
@@ -297,11 +301,7 @@ TEST_F(PrintJob, TwoWindowsShareAPageTwoLinesApart) {
 
 TEST_F(PrintJob, EditorExpandsTabsTheViewerDoesNot) {
   ChildWindow* editor = deck("tabs.dck", {"a\tTABBED"});
-  auto viewer = std::make_unique<TextViewerWindow>(WindowKind::Log);
-  viewer->setAttribute(Qt::WA_DeleteOnClose, false);
-  writeBytes(dir_.filePath("run.log"), "b\tRAW\r\n");
-  ASSERT_TRUE(viewer->load(dir_.filePath("run.log")));
-  ChildWindow* log = add(std::move(viewer));
+  ChildWindow* log = viewer(WindowKind::Log, "run.log", "b\tRAW\r\n");
   print({editor, log});
   const std::vector<PdfWord> words = PdfWords(pdf());
   const PdfWord* tabbed = FindWord(words, "TABBED");
