@@ -45,8 +45,10 @@ void ZoqShellForm::OpenManual(const QString& document) {
 }
 
 void ZoqShellForm::WebSiteClick() {
-  // A browser that is missing or fails is not reported.
-  QDesktopServices::openUrl(QUrl(QString::fromLatin1(ZoqmixWebAddress)));
+  // The simulation environment's web site, as the build was configured with it (ZOQ_WEB_ADDRESS);
+  // without one the item does nothing. A browser that is missing or fails is not reported.
+  const QString address = QString::fromUtf8(ZOQ_WEB_ADDRESS);
+  if (!address.isEmpty()) QDesktopServices::openUrl(QUrl(address));
 }
 
 }  // namespace zoqedit

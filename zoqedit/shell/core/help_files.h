@@ -6,8 +6,6 @@ namespace zoqedit {
 
 inline constexpr const char* ProgramManual = "06-ZoqEdit.pdf";
 inline constexpr const char* EnvironmentManual = "00-Zoqmix17-MainMenu.pdf";
-// The simulation environment's web site, opened by the Help menu's web-site item.
-inline constexpr const char* ZoqmixWebAddress = "https://www.zoqmix.com/";
 
 // The manual's file: in "Documentation" beside the program folder, else in the program folder
 // itself, each name found without regard to case; "" when it is in neither.
