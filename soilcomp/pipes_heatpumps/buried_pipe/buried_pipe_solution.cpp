@@ -154,12 +154,13 @@ struct SoilRow {
 };
 
 // One link's term added to the B of `count` consecutive nodes.
-void addTerm(double* __restrict B, const double* __restrict T, double RC, int count) {
+[[gnu::always_inline]] inline void addTerm(double* __restrict B, const double* __restrict T, double RC, int count) {
   for (int c = 0; c < count; ++c) B[c] = B[c] + T[c] / RC;
 }
 
-void rowTerms(const SoilTerms& s, const RingTerms& t, const SoilRow& row, int r, bool next, bool prev,
-              int segmentStride, double T_fluid, double* __restrict B) {
+[[gnu::always_inline]] inline void rowTerms(const SoilTerms& s, const RingTerms& t, const SoilRow& row, int r,
+                                            bool next, bool prev, int segmentStride, double T_fluid,
+                                            double* __restrict B) {
   const int NC = row.NC;
   for (int c = 0; c < NC; ++c) B[c] = 0;
   if (r == 0) {
@@ -179,7 +180,8 @@ void rowTerms(const SoilTerms& s, const RingTerms& t, const SoilRow& row, int r,
 
 // The closed-form step of every node of the row, with each node's coefficient by its sectors'
 // neighbours. A coefficient of exactly 0 takes the linear forms, node by node.
-void rowSteps(const RingTerms& t, const SoilRow& row, bool next, bool prev, double dt, const double* __restrict B) {
+[[gnu::always_inline]] inline void rowSteps(const RingTerms& t, const SoilRow& row, bool next, bool prev, double dt,
+                                            const double* __restrict B) {
   const int NC = row.NC;
   double A[kMaxSectors], growth[kMaxSectors];
   bool linear = false;
@@ -207,8 +209,9 @@ void rowSteps(const RingTerms& t, const SoilRow& row, bool next, bool prev, doub
 }
 
 // One Jacobi sweep: every node from its neighbours' means in TAVE, into TNEW and TF_SOIL. The flows
-// are summed node by node in the order of the nodes.
-SweepFlows soilSweep(const SoilTerms& s, Workspace& w) {
+// are summed node by node in the order of the nodes. Built twice, and the wider vectors taken where
+// the processor has them: lanes of either width do each node's operations exactly, without fusing.
+__attribute__((target_clones("avx2", "default"))) SweepFlows soilSweep(const SoilTerms& s, Workspace& w) {
   SweepFlows flows;
   const int NA = s.NA, NR = s.NR, NC = s.NC;
   const int segmentStride = NR * NC;
