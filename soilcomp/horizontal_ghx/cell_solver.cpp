@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace soilcomp::ghx {
 
@@ -210,26 +211,94 @@ void fillGhosts(const PaddedGrid& g, std::span<const double> surface, std::span<
   }
 }
 
-PassResult solvePass(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
-                      std::span<double> next) {
-  const double dt = s.dt;
-  double largest = 0.0;
-  double* out = next.data();
-  const double* in = current.data();
-  forEachCell(s, current, fluid, [&](int, int p, const CellEquation& c, double b) {
-    double mean;
-    if (c.a == 0) {
-      mean = c.t0 + b * dt * 0.5;
-    } else {
-      const double shift = b / c.a;
-      mean = (c.t0 + shift) * (c.e - 1.0) / c.a / dt - shift;
+namespace {
+
+// The pipe and groundwater terms of a row's cells, added cell by cell in cell order after the six
+// faces, as every cell's B_CELL sums them.
+void addRowExtras(const std::uint8_t* extras, int count, const double* t, const Offsets& o,
+                  std::span<const double> fluid, const CellSystem::PipeTerm*& pipe,
+                  const CellSystem::GroundwaterTerm*& gw, double* b) {
+  for (int i = 0; i < count; ++i) {
+    if (!extras[i]) continue;
+    if (extras[i] & CellSystem::kPipe) {
+      b[i] = b[i] + pipe->g * fluid[pipe->fluid_node];
+      ++pipe;
     }
-    out[p] = mean;
-    const double change = std::fabs(mean - in[p]);
-    // A change that is not a number sticks, so that the caller sees it.
-    if (change > largest || change != change) largest = change;
-  });
-  return {largest};
+    if (extras[i] & CellSystem::kGroundwater) {
+      b[i] = b[i] + gw->gx * t[i + o.left];
+      b[i] = b[i] + gw->gy * t[i + o.back];
+      ++gw;
+    }
+  }
+}
+
+}  // namespace
+
+// The means of a row's cells from their B_CELL. The cells' A, exponential and start temperature are
+// first taken out of their equations, so that the divisions run across the cells in vector lanes,
+// every cell with its own operations in their order; a row with a cell of A exactly 0 goes cell by
+// cell, each cell taking its own form.
+[[gnu::always_inline]] inline void rowMeans(const CellEquation* __restrict c, int count, double dt,
+                                            const double* __restrict b, double* __restrict out) {
+  double a[kMaxNx], e[kMaxNx], t0[kMaxNx];
+  bool linear = false;
+  for (int i = 0; i < count; ++i) {
+    a[i] = c[i].a, e[i] = c[i].e, t0[i] = c[i].t0;
+    linear = linear || c[i].a == 0;
+  }
+  if (linear) {
+    for (int i = 0; i < count; ++i) {
+      if (a[i] == 0) {
+        out[i] = t0[i] + b[i] * dt * 0.5;
+      } else {
+        const double shift = b[i] / a[i];
+        out[i] = (t0[i] + shift) * (e[i] - 1.0) / a[i] / dt - shift;
+      }
+    }
+    return;
+  }
+  for (int i = 0; i < count; ++i) {
+    const double shift = b[i] / a[i];
+    out[i] = (t0[i] + shift) * (e[i] - 1.0) / a[i] / dt - shift;
+  }
+}
+
+// Row by row: the six faces of every cell, the extras in cell order, then every cell's mean. Built
+// twice, and the wider vectors taken where the processor has them (lanes of either width do each
+// cell's operations exactly, without fusing).
+__attribute__((target_clones("avx2", "default"))) PassResult solvePass(const CellSystem& s,
+                                                                       std::span<const double> current,
+                                                                       std::span<const double> fluid,
+                                                                       std::span<double> next) {
+  const PaddedGrid& g = s.grid;
+  const Offsets o = offsets(g);
+  // The largest change in four running maxima, so that no cell waits on the one before; the order in
+  // which a maximum is taken does not change it. A change that is not a number is remembered apart,
+  // and makes the pass's largest change one, so that the caller sees it.
+  double largest[4] = {0.0, 0.0, 0.0, 0.0};
+  bool not_a_number = false;
+  const CellSystem::PipeTerm* pipe = s.pipe_terms.data();
+  const CellSystem::GroundwaterTerm* gw = s.groundwater_terms.data();
+  double b[kMaxNx], change[kMaxNx];
+  for (int k = 0, n = 0; k < g.nz; ++k) {
+    for (int j = 0; j < g.ny; ++j, n += g.nx) {
+      const int p = g.at(0, j, k);
+      const double* t = current.data() + p;
+      double* out = next.data() + p;
+      const CellEquation* c = s.cells.data() + n;
+      for (int i = 0; i < g.nx; ++i) b[i] = gather(c[i], t + i, o);
+      addRowExtras(s.extras.data() + n, g.nx, t, o, fluid, pipe, gw, b);
+      rowMeans(c, g.nx, s.dt, b, out);
+      for (int i = 0; i < g.nx; ++i) change[i] = std::fabs(out[i] - t[i]);
+      for (int i = 0; i < g.nx; ++i) {
+        double& m = largest[i & 3];
+        m = change[i] > m ? change[i] : m;
+        not_a_number = not_a_number || change[i] != change[i];
+      }
+    }
+  }
+  if (not_a_number) return {std::numeric_limits<double>::quiet_NaN()};
+  return {std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]))};
 }
 
 void endOfStepTemperatures(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
