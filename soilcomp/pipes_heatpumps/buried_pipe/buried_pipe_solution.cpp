@@ -63,7 +63,7 @@ void fluidPasses(const FluidTerms& f, Workspace& w, int& n) {
     }
     bool converged = true;
     for (int i = 1; i <= NF; ++i) {
-      if (std::abs(w.TAVE_FLUID[i] - w.TAVE_FLUID_OLD[i]) > kTolerance) converged = false;
+      converged = converged & !(std::abs(w.TAVE_FLUID[i] - w.TAVE_FLUID_OLD[i]) > kTolerance);
       w.TAVE_FLUID_OLD[i] = w.TAVE_FLUID[i];
     }
     if (converged || n >= kMaxFluidPasses) return;
@@ -249,7 +249,7 @@ SweepFlows soilSweeps(const SoilTerms& s, Workspace& w, int& n) {
     const SweepFlows flows = soilSweep(s, w);
     bool changed = false;
     for (int k = 0; k < nodes; ++k) {
-      if (std::abs(w.TNEW[k] - w.TAVE[k]) > kTolerance) changed = true;
+      changed = changed | (std::abs(w.TNEW[k] - w.TAVE[k]) > kTolerance);
       w.TAVE[k] = w.TNEW[k];
     }
     if (!(changed && n <= kMaxSoilSweeps)) return flows;
