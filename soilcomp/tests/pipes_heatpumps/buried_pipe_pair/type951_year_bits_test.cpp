@@ -13,18 +13,6 @@
 namespace pair_test {
 namespace {
 
-struct YearCase {
-  const char* name;
-  Deck deck;
-  std::uint64_t fingerprint;
-};
-
-Deck counterFlow() {
-  Deck d;
-  d[6] = 2;
-  return d;
-}
-
 // Pipe 1 takes a daily swing and stops for six hours a day; pipe 2 runs steadily colder.
 std::vector<double> dailyLoads(int hour) {
   const double swing = std::sin(2 * std::numbers::pi * hour / 24.0);
@@ -32,13 +20,13 @@ std::vector<double> dailyLoads(int hour) {
 }
 
 TEST(Type951Year, OutputsAndStoreMatchTheRecordedYearToTheLastBit) {
-  const YearCase cases[] = {
+  const pipes_test::YearCase<Deck> cases[] = {
       {"four rings of four sectors", Deck{}, 11131860535901673720ULL},
       {"one segment of one sector", Deck{}.counts(10, 1, 1), 10606669912515682029ULL},
       {"seven sectors", Deck{}.counts(20, 4, 7), 15049137578332152828ULL},
-      {"pipe 2 against pipe 1", counterFlow(), 1088337585455952714ULL},
+      {"pipe 2 against pipe 1", [] { Deck d; d[6] = 2; return d; }(), 1088337585455952714ULL},
   };
-  for (const YearCase& c : cases) {
+  for (const auto& c : cases) {
     zoq::testkit::Harness h(0, 8760, 1);
     addPair(h, 1, c.deck);
     EXPECT_EQ(pipes_test::yearFingerprint(h, dailyLoads), c.fingerprint) << c.name;

@@ -29,6 +29,14 @@ class Fingerprint {
   std::uint64_t hash_ = 0xcbf29ce484222325ULL;
 };
 
+// A deck of a model with the fingerprint of its year.
+template <class Deck>
+struct YearCase {
+  const char* name;
+  Deck deck;
+  std::uint64_t fingerprint;
+};
+
 // Runs unit 1 of `h` (already added) through 8760 hourly steps with the inputs `inputsAt(hour)`
 // gives, and fingerprints its outputs after every step and its store after the last.
 inline std::uint64_t yearFingerprint(zoq::testkit::Harness& h,
