@@ -33,11 +33,14 @@ function(zoq_model_code target)
   target_compile_options(${target} PRIVATE ${ZOQ_MODEL_FLAGS})
 endfunction()
 
-# zoq_add_test(<name> SOURCES ... [LIBS ...])
-# A GoogleTest executable in build/tests, every case registered with CTest.
+# zoq_add_test(<name> SOURCES ... [LIBS ...] [PRECOMPILE <header> ...])
+# A GoogleTest executable in build/tests, every case registered with CTest. The test framework's
+# headers (and those PRECOMPILE names) are parsed once per target, not once per test file.
 function(zoq_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRECOMPILE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <filesystem> <string> <vector>
+    ${ARG_PRECOMPILE})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE

@@ -322,7 +322,7 @@ TEST(Roze246Test, TimeStepOfZeroIsRefused) {
 // A name the kernel had to cut is not opened.
 TEST(Roze246Test, GFunctionFileNameBeyondTheKernelTextIsRefused) {
   Deck deck;
-  deck.gFile = std::filesystem::path(ZOQ_BINARY_DIR) / "tests" / (std::string(320, 'n') + ".txt");
+  deck.gFile = std::filesystem::path(ZOQ_BINARY_DIR) / "tests" / std::string(320, 'n').append(".txt");
   auto h = started(deck);
   EXPECT_EQ(h->messagesContaining("The name of the g-function file is longer than 300 characters.").size(), 1u);
   h->run(1);

@@ -19,12 +19,16 @@ namespace examples {
 
 namespace fs = std::filesystem;
 
-// A fresh folder build/tests/example_runs/<name> holding copies of the named example files.
+// A fresh folder build/tests/example_runs/<name> holding copies of the named example files (paths
+// below examples/ keep their folders).
 inline fs::path freshRunFolder(const std::string& name, std::initializer_list<const char*> files) {
   const fs::path folder = fs::path(ZOQ_BINARY_DIR) / "tests" / "example_runs" / name;
   fs::remove_all(folder);
   fs::create_directories(folder);
-  for (const char* file : files) fs::copy_file(fs::path(ZOQ_EXAMPLES_DIR) / file, folder / file);
+  for (const char* file : files) {
+    fs::create_directories((folder / file).parent_path());
+    fs::copy_file(fs::path(ZOQ_EXAMPLES_DIR) / file, folder / file);
+  }
   return folder;
 }
 

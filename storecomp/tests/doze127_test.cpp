@@ -117,14 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Doze127, TheVersionQuestionSignsSixteenAndTouchesNothingElse) {
   Harness h(0, 24, 1);
   h.addInfoUnit(1, 127, DOZE127, {8, 17, 10}, {1});
-  std::array<zoq_int, ZOQ_INFO_SIZE> info;
-  info.fill(7);
-  info[ZOQ_INFO_CALL - 1] = ZOQ_CALL_VERSION;
+  auto info = zoq::testkit::markedInfo(ZOQ_CALL_VERSION);
   h.unit(1).outputs.assign(2000, 5.0);
   EXPECT_EQ(h.callInfo(1, info), 1);
-  std::array<zoq_int, ZOQ_INFO_SIZE> expected;
-  expected.fill(7);
-  expected[ZOQ_INFO_CALL - 1] = ZOQ_CALL_VERSION;
+  auto expected = zoq::testkit::markedInfo(ZOQ_CALL_VERSION);
   expected[ZOQ_INFO_VERSION - 1] = 16;
   EXPECT_EQ(info, expected);
   EXPECT_EQ(h.output(1, 1), 5.0);

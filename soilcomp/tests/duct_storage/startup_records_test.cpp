@@ -165,7 +165,7 @@ TEST_F(InputEcho, TheBannerFrame) {
   EXPECT_EQ(lines[0], "1" + std::string(18, ' ') + std::string(49, '*'));
   for (int k = 1; k <= 16; ++k) {
     ASSERT_EQ(lines[k].size(), 18u + 50u) << k;
-    EXPECT_EQ(lines[k].substr(0, 24), std::string(18, ' ') + " *****") << k;
+    EXPECT_EQ(lines[k].substr(0, 24), std::string(18, ' ').append(" *****")) << k;
     EXPECT_EQ(lines[k].substr(63), "*****") << k;
   }
   EXPECT_EQ(lines[17], std::string(19, ' ') + std::string(49, '*'));

@@ -9,6 +9,7 @@
 //   EXPECT_DOUBLE_EQ(h.output(1, 1), ...);
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,6 +22,15 @@ using kernel::CallFlags;
 using kernel::CallKind;
 using kernel::Message;
 using kernel::Unit;
+
+// An INFO array of one kind of call with every other element set to `marker`, so that a test sees
+// which elements a routine wrote.
+inline std::array<zoq_int, ZOQ_INFO_SIZE> markedInfo(zoq_int call, zoq_int marker = 7) {
+  std::array<zoq_int, ZOQ_INFO_SIZE> info;
+  info.fill(marker);
+  info[ZOQ_INFO_CALL - 1] = call;
+  return info;
+}
 
 class Harness {
  public:

@@ -1,0 +1,7 @@
+// The exported type routine of Scopefeed (INFO-array convention, interface version 16).
+#pragma once
+
+#include "zoq_kernel.h"
+
+extern "C" zoq_int TYPE76(double* time, double* inputs, double* outputs, double* unused1, double* unused2,
+                          double* parameters, zoq_int* info);
