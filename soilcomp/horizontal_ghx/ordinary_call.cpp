@@ -91,6 +91,7 @@ CallOutcome computeCall(const GhxParameters& p, const CircuitPlan& circuits, con
   flows.VEL_GWTRANS = inputs.VEL_GWTRANS;
   flows.dt = dt;
   outcome.outputs = callOutputs(p, grid, flows, end);
+  outcome.finiteOutputs = allFinite(outcome.outputs);
   return outcome;
 }
 
@@ -119,6 +120,11 @@ void ordinaryCall(const frame::CallContext& call, GhxStatics& statics) {
   if (!outcome.finite) {
     // A field that is not a number would be carried into every later step: stop here, store nothing.
     frame::reportMessage(call, frame::kFatal, kNotFiniteMessage);
+    return;
+  }
+  if (!outcome.finiteOutputs) {
+    // Finite temperatures whose heat flows overflow: the next units would take them as inputs.
+    frame::reportMessage(call, frame::kFatal, kNotFiniteOutputsMessage);
     return;
   }
   if (!known.final) known.final.emplace();

@@ -114,7 +114,9 @@ void DeckHighlighter::contentsChanged(int position, int removed, int added) {
 }
 
 bool DeckHighlighter::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == editor_->viewport() && event->type() == QEvent::Paint) colourInView();
+  // The kind first: while the editor is being destroyed its viewport still sends events here, and
+  // the editor may no longer be asked for anything; it never paints then.
+  if (event->type() == QEvent::Paint && watched == editor_->viewport()) colourInView();
   return false;
 }
 
