@@ -47,8 +47,9 @@ CallOutcome computeCall(const GhxParameters& parameters, const CircuitPlan& circ
                         CellFlags& flags, const GhxInputs& inputs, const StartOfStep& start, double time, double dt,
                         CallWorkspace& workspace);
 
-// The unit's end-of-step temperatures into the final blocks of its store.
-void storeFinalState(const StoreLayout& layout, const CallState& state, Store& store);
+// The unit's end-of-step temperatures into the final blocks of its store; `stored` is left holding
+// the values stored.
+void storeFinalState(const StoreLayout& layout, const CallState& state, Store& store, StoredTemperatures& stored);
 
 
 }  // namespace soilcomp::ghx
