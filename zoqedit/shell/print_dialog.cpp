@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/child_window.h"
+#include "common/child_window.h"
 #include "shell/print_job.h"
 
 namespace zoqedit {

@@ -8,7 +8,7 @@
 #include "common/core/program_state.h"
 #include "common/interaction.h"
 #include "common/print_target.h"
-#include "shell/child_window.h"
+#include "common/child_window.h"
 
 namespace zoqedit {
 
