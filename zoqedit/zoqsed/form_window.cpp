@@ -5,9 +5,11 @@
 #include "common/core/program_state.h"
 #include "common/core/settings.h"
 #include "common/interaction.h"
+#include "common/print_text.h"
 #include "zoqsed/core/deck_writer.h"
 #include "zoqsed/core/form_changes.h"
 #include "zoqsed/form_controls.h"
+#include "zoqsed/form_print.h"
 #include "zoqsed/help_dialogs.h"
 
 #include <QApplication>
@@ -387,6 +389,15 @@ bool TZOQSEDForm::eventFilter(QObject* watched, QEvent* event) {
   // The window previews the keys of its own controls.
   if (!widget || !isAncestorOf(widget) || widget != QApplication::focusWidget()) return false;
   return keyPressed(static_cast<QKeyEvent*>(event));
+}
+
+void TZOQSEDForm::Print(PrintTarget& target) {
+  if (Tag() == static_cast<int>(WindowKind::FormSource)) return SourcePrint(target);
+  if (view_ && formRead_) PrintFormPage(target, view_->model());
+}
+
+void TZOQSEDForm::SourcePrint(PrintTarget& target) {
+  if (source_) PrintEditorLines(target, source_->lines());
 }
 
 }  // namespace zoqedit

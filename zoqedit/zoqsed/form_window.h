@@ -66,6 +66,10 @@ class TZOQSEDForm : public ChildWindow {
   // The help of the focused field, as F1 opens it.
   void showHelp();
 
+  // The print job's routine: the form's items, or the deck's lines while the source page is shown.
+  void Print(PrintTarget& target) override;
+  void SourcePrint(PrintTarget& target);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

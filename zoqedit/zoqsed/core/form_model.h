@@ -225,6 +225,7 @@ struct FormModel {
   bool GroupChanged = false;
   int appButtonWidth = 25;  // the room a link button takes
   int appButtonHeight = 25;
+  FontSlot printFont;  // the second text style as the markup left it: a printout starts in it
 };
 
 // The form's starting styles: Arial 11 in all slots; slot 1 bold red, slot 2 black, slot 3 blue.

@@ -267,6 +267,7 @@ FormReading Reader::run() {
   if (errorCode_ == 0) {
     ApplySetupShifts(form_);
     if (!form_.MaximizeForm) AlignRightEdges(form_);
+    form_.printFont = fonts_[1];
     result_.form = std::move(form_);
   } else {
     for (const ReaderMessage& m : result_.messages)
