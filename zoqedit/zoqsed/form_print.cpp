@@ -100,13 +100,14 @@ class FormPrinter {
 
   void drawCheckBox(int x, const Choice& choice) {
     const ChoiceMark m = CheckBoxMark(x, PrintY, lineHeight(), scale_);
-    const QRect square(QPoint(m.centreX - m.outer, m.centreY - m.outer), QPoint(m.centreX + m.outer, m.centreY + m.outer));
+    const QPoint topLeft(m.centreX - m.outer, m.centreY - m.outer), bottomRight(m.centreX + m.outer, m.centreY + m.outer);
     withBlackPen([&] {
       painter_.setBrush(Qt::NoBrush);
-      painter_.drawRect(square);
+      // A stroked rectangle covers one pixel more than its size: its sides stand on both corners.
+      painter_.drawRect(QRect(topLeft, QSize(2 * m.outer, 2 * m.outer)));
       if (choice.Checked) {
-        painter_.drawLine(square.topLeft(), square.bottomRight());
-        painter_.drawLine(square.bottomLeft(), square.topRight());
+        painter_.drawLine(topLeft, bottomRight);
+        painter_.drawLine(QPoint(topLeft.x(), bottomRight.y()), QPoint(bottomRight.x(), topLeft.y()));
       }
     });
     drawText(m.captionX, choice.caption);
@@ -132,7 +133,7 @@ class FormPrinter {
     drawText(v.textX, text);
     withBlackPen([&] {
       painter_.setBrush(Qt::NoBrush);
-      painter_.drawRect(QRect(QPoint(v.frameLeft, PrintY), QPoint(v.frameRight - 1, PrintY + lineHeight() - 1)));
+      painter_.drawRect(QRect(v.frameLeft, PrintY, v.frameRight - v.frameLeft, lineHeight()));
     });
   }
 

@@ -25,7 +25,7 @@ int PrintedTextX(int justification, int labelLeft, double scale, int usableWidth
 // A framed value: the frame reaches one pad beyond the text on either side.
 struct FramedValue {
   int textX = 0;
-  int frameLeft = 0, frameRight = 0;  // the frame's right edge is frameRight - 1
+  int frameLeft = 0, frameRight = 0;  // the columns of its two sides
 };
 FramedValue FramedValueAt(int fieldLeft, double scale, int marginX, int textWidth, int pad);
 

@@ -2,6 +2,7 @@
 #include "shell/print_dialog.h"
 
 #include "../../fake_interaction.h"
+#include "../../pdf_text.h"
 #include "../../test_support.h"
 #include "common/core/print_flow.h"
 #include "common/core/program_state.h"
@@ -32,55 +33,8 @@
 namespace zoqedit {
 namespace {
 
-using test_support::writeBytes;
+using namespace test_support;
 using zoqedit::testing::FakeInteraction;
-
-QString Output(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000)) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Output("pdfinfo", {pdf}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString PdfPageText(const QString& pdf, int page) {
-  return Output("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"});
-}
-
-// A printed word with its page and its box in points.
-struct PdfWord {
-  int page;
-  double xMin, yMin, xMax;
-  QString text;
-};
-
-std::vector<PdfWord> PdfWords(const QString& pdf) {
-  const QString html = Output("pdftotext", {"-bbox", pdf, "-"});
-  std::vector<PdfWord> words;
-  int page = 0;
-  static const QRegularExpression token(
-      QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
-  for (auto it = token.globalMatch(html); it.hasNext();) {
-    const QRegularExpressionMatch m = it.next();
-    if (m.captured(0).startsWith(QStringLiteral("<page")))
-      ++page;
-    else
-      words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                       m.captured(4)});
-  }
-  return words;
-}
-
-const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString& text) {
-  for (const PdfWord& w : words)
-    if (w.text == text) return &w;
-  return nullptr;
-}
 
 // A plot window as the job sees it: its caption on top of a block of a known print height.
 class FakePlot : public ChildWindow {
