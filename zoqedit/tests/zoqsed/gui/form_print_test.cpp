@@ -237,3 +237,82 @@ TEST_F(FormPrintTest, PictureIsDrawnOpaqueAndATallOneMovesToTheNextPage) {
 
 }  // namespace
 }  // namespace zoqedit
+
+namespace zoqedit {
+namespace {
+
+const QStringList kJobDeck = {
+    "*ZOQSED",
+    "A= 5.0000000000000E-01",
+    "*|Firstvalue|h|s|0|3600|0|1.00|3",
+    "*|[Extra|Extracaption",
+    "B= 2.0000000000000E+00",
+    "*|Hiddenvalue|m|ft|0|3.28|0|10.0|0",
+    "*|]",
+    "*|(Mode|Modecaption",
+    "*|Withextra|Extra",
+    "*|Withoutextra|_Extra//checked",
+    "*|)",
+    "*|<TABWINDOW NAME=\"Loads\">",
+    "C= 1.0000000000000E+00",
+    "*|Thirdvalue|kW|W|0|1000|0|10.0|0",
+    "*|</TABWINDOW>",
+};
+
+class FormPrintJob : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GeneralSettings.UnitSystem = 1;
+    MakeSourcePage = DeckEditorSourcePage;
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setPageSize(QPageSize(QPageSize::Letter));
+    printer_.setPageOrientation(QPageLayout::Portrait);
+    printer_.setFullPage(true);
+    printer_.setResolution(600);
+  }
+  void TearDown() override { MakeSourcePage = nullptr; }
+
+  QString print(TZOQSEDForm& form, const QString& name) {
+    const QString pdf = folder_.path(name);
+    printer_.setOutputFileName(pdf);
+    EXPECT_TRUE(PrintWindows(printer_, {&form}, 96));
+    return pdf;
+  }
+
+  FakeInteraction user_;
+  DeckFolder folder_;
+  QPrinter printer_{QPrinter::HighResolution};
+};
+
+TEST_F(FormPrintJob, FormPageAndSourcePagePrintThroughTheJob) {
+  TZOQSEDForm form(true, FormWindowServices{});
+  ASSERT_TRUE(form.ReadDeck(folder_.write("job.zqd", kJobDeck)));
+  form.showPage(0);
+  ASSERT_EQ(form.Tag(), 2000);
+
+  const QString formPdf = print(form, "form.pdf");
+  EXPECT_EQ(PdfPages(formPdf), 1);
+  const std::vector<PdfWord> words = PdfWords(formPdf);
+  for (const char* shown : {"Firstvalue", "Modecaption", "Withextra", "Withoutextra", "Thirdvalue"})
+    EXPECT_TRUE(FindWord(words, shown)) << shown;
+  for (const char* hidden : {"Extracaption", "Hiddenvalue"}) EXPECT_FALSE(FindWord(words, hidden)) << hidden;
+  // The value stands at its field's place scaled from the screen, right of the margin.
+  const FormItem& first = form.view()->model().items.front();
+  const PdfWord* value = FindWord(words, first.InputBox->text);
+  ASSERT_TRUE(value) << first.InputBox->text.toStdString();
+  EXPECT_NEAR(value->xMin, (first.InputBox->rect.left * 6.25 + 300) * 72 / 600, 1.0);
+  // The second page's items follow the first's, below them.
+  const PdfWord* third = FindWord(words, "Thirdvalue");
+  ASSERT_TRUE(third);
+  EXPECT_GT(third->yMin, FindWord(words, "Withoutextra")->yMin);
+
+  form.showSource();
+  ASSERT_EQ(form.Tag(), 2100);
+  const QString sourcePdf = print(form, "source.pdf");
+  const QString text = Output("pdftotext", {"-layout", sourcePdf, "-"});
+  EXPECT_TRUE(text.contains("*|Hiddenvalue|m|ft|0|3.28|0|10.0|0"));
+  EXPECT_TRUE(text.contains("*|</TABWINDOW>"));
+}
+
+}  // namespace
+}  // namespace zoqedit
