@@ -90,5 +90,26 @@ TEST(FormPrintRules, HiddenGroupsAreLeftOutAndTheSecondPageFollows) {
             (std::vector<int>{kText, kStep, kMonth, kWeather, kGroup, kVolume, kHeight, kMode, kPlan, kLoadsText}));
 }
 
+// The printout starts in the second text style as the markup last set it.
+TEST(FormPrintRules, PrintFontIsTheSecondStyleTheMarkupLeft) {
+  DeckFolder folder;
+  FakeMetrics metrics;
+  FakeImages images;
+  struct Case {
+    QStringList lines;
+    QString name;
+    int size;
+  } cases[] = {
+      {{"*ZOQSED", "*|*text"}, "Arial", 11},
+      {{"*ZOQSED", "*|<FONT2> \"Courier New\" 10 BLUE BOLD", "*|*text", "*|<SIZE2> 14"}, "COURIER NEW", 14},
+  };
+  for (const Case& c : cases) {
+    const FormReading reading = ReadMarkupLines(folder.path("case.zqd"), c.lines, fakeOptions(metrics, images));
+    ASSERT_TRUE(reading.form);
+    EXPECT_EQ(reading.form->printFont.name, c.name);
+    EXPECT_EQ(reading.form->printFont.size, c.size);
+  }
+}
+
 }  // namespace
 }  // namespace zoqedit
