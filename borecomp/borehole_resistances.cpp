@@ -88,11 +88,14 @@ BoreholeCoefficients BHRESIST(const BoreholeGeometry& g, const BoreholeMaterials
   }
   out.halves = deltaHalves(groutLineSource(g, m));
 
-  // Grout round the pipes: the sector between two adjacent pipes, and what is left toward the wall.
+  // Grout round the pipes: the sector between two adjacent pipes, and a quarter of what is left
+  // toward the wall for each of the four wall-side nodes, so that the eight nodes hold the grout
+  // there is (the given form left each wall-side node nearly the whole cross-section).
   const double adjacentWidth = kTwoSqrt2 * g.halfShankSpacing - kPi * g.pipeOuterRadius;
-  out.groutAdjacentCapacity = adjacentWidth * g.pipeOuterRadius * m.groutCapacity;
+  const double adjacentArea = adjacentWidth * g.pipeOuterRadius;
+  out.groutAdjacentCapacity = adjacentArea * m.groutCapacity;
   out.groutWallCapacity = (kPi * (g.boreholeRadius * g.boreholeRadius - 4.0 * (g.pipeOuterRadius * g.pipeOuterRadius)) -
-                           2.0 * adjacentWidth * g.pipeOuterRadius) * m.groutCapacity;
+                           4.0 * adjacentArea) * m.groutCapacity / 4.0;
   out.groutOppositeCapacity = 0.0;
   return out;
 }

@@ -16,17 +16,17 @@ GFunctionFile readGFunctionRecords(const std::function<bool(std::string&)>& next
     bool ended = false;
     while (have < 2 && !ended) {
       if (!nextLine(line)) return file;
-      const zoq::rt::ListItems items = zoq::rt::readListItems(line);
-      for (const auto& item : items.values) {
-        if (item) {
-          // A g-function file holds finite reals; anything else ends the reading like a word.
-          if (!std::isfinite(*item)) return file;
-          values[have] = *item;
-          if (have == 0) file.lastLogTime = *item;
+      const zoq::rt::ListItems items = zoq::rt::readListItems(line, static_cast<std::size_t>(2 - have));
+      for (const auto& item : items.items) {
+        // A g-function file holds finite reals; anything else ends the reading like a word.
+        if (item.value && !std::isfinite(*item.value)) return file;
+        for (std::size_t copy = 0; copy < item.count && have < 2; ++copy, ++have) {
+          if (!item.value) continue;
+          values[have] = *item.value;
+          if (have == 0) file.lastLogTime = *item.value;
         }
-        if (++have == 2) break;
       }
-      // A fault past the values the read needs is never looked at.
+      // The scan stopped at the values the read needs: a fault past them is never looked at.
       if (have < 2 && items.fault) return file;
       ended = items.endedBySlash;
     }

@@ -42,7 +42,10 @@ double GFunctionTable::g(double hours) const { return SPLINE(time, value, second
 
 GFunctionTable collectGFunctionPoints(const GFunctionFile& file, double dt, const GroundForGFunction& ground) {
   GFunctionTable table;
-  if (dt < kShortTimeLimit) {
+  // Counted before collecting: a tiny step would fill memory long before the table's check. Twice
+  // the capacity leaves room for the rounding of the repeated addition below.
+  table.tooManyShortTimePoints = kShortTimeLimit / dt - 1.0 > 2.0 * kMaxGFunctionPoints;
+  if (dt < kShortTimeLimit && !table.tooManyShortTimePoints) {
     // Repeated addition, so that the points lie where the time steps end.
     for (double t = dt; t < kShortTimeLimit; t += dt) {
       table.time.push_back(t);
@@ -67,7 +70,10 @@ std::vector<std::string> gFunctionTableFaults(const GFunctionTable& table, doubl
     faults.push_back(
         "The provided file does not contain g-function values for values of time up to the simulation stop time.");
   }
-  if (table.points() > kMaxGFunctionPoints) {
+  if (table.tooManyShortTimePoints) {
+    faults.push_back("The g-function table holds at most 10000 points; the time step gives far more short-time "
+                     "points than that.");
+  } else if (table.points() > kMaxGFunctionPoints) {
     faults.push_back("The g-function table holds at most 10000 points; the short-time points and the file give " +
                      std::to_string(table.points()) + ".");
   } else if (table.points() < 2) {

@@ -32,13 +32,16 @@ struct GFunctionTable {
   std::vector<double> value;   // GVAL
   std::vector<double> second;  // GDD, second derivatives of the natural spline
   double lastFileTime = 0;     // hours, from the last x read (ts when nothing was read)
+  // The time step gives far more short-time points than the table holds: none were collected.
+  bool tooManyShortTimePoints = false;
 
   int points() const { return static_cast<int>(time.size()); }
   double g(double hours) const;
 };
 
 // The points of the table, in order: cylinder-source points at dt, 2 dt, ... below 100 hours (none
-// when dt >= 100), then the file's records above 100 hours in file order. The spline is not set up.
+// when dt >= 100, and none either when they would be far more than the table holds), then the
+// file's records above 100 hours in file order. The spline is not set up.
 GFunctionTable collectGFunctionPoints(const GFunctionFile& file, double dt, const GroundForGFunction& ground);
 
 // The faults that make a table unusable, as the messages to report; empty when it can be used.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace borecomp {
 
@@ -27,6 +28,11 @@ void moveBlockUp(std::vector<double>& lower, int& lowerCount, std::vector<double
   std::copy(lower.begin() + length + 1, lower.begin() + length + wait + 1, lower.begin() + 1);
   std::fill(lower.begin() + wait + 1, lower.begin() + wait + length + 1, 0.0);
   lowerCount -= length;
+}
+
+std::int64_t saturatedProduct(std::int64_t a, std::int64_t b) {
+  std::int64_t product = 0;
+  return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::int64_t>::max() : product;
 }
 
 }  // namespace
@@ -69,11 +75,12 @@ double superposedHistory(const AggregationCounts& nq, const LoadLevels& levels, 
   const auto& q2 = levels.q[1];
   const auto& q3 = levels.q[2];
   const auto& q4 = levels.q[3];
-  // The multipliers are whole numbers of steps; their products are formed wide so that unused
-  // high levels of long blocks cannot overflow, and each multiplier is a step count of the run.
+  // The multipliers are whole numbers of steps; their products are formed wide and saturated so
+  // that unused high levels of long blocks cannot overflow: a level that holds values has a
+  // multiplier within the run's step count.
   const std::int64_t n1 = blocks.length[0];
-  const std::int64_t n12 = n1 * blocks.length[1];
-  const std::int64_t n123 = n12 * blocks.length[2];
+  const std::int64_t n12 = saturatedProduct(n1, blocks.length[1]);
+  const std::int64_t n123 = saturatedProduct(n12, blocks.length[2]);
   auto response = [&g](std::int64_t multiple) { return g.at(static_cast<int>(multiple)); };
   double s = 0;
   for (int i = 1; i <= nq[0]; ++i) {

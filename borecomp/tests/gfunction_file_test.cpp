@@ -100,6 +100,13 @@ TEST(GFunctionFileTest, SlashRepeatsAndNullsAsAListDirectedRead) {
     EXPECT_EQ(records, c.records) << c.text;
     EXPECT_EQ(file.lastLogTime, c.lastLogTime) << c.text;
   }
+  // Three thousand repeats of a million values: the read takes its two without building the rest.
+  std::string repeats;
+  for (int i = 0; i < 3000; ++i) repeats += "1000000*1 ";
+  const GFunctionFile file = readText(repeats + "\n5 6\n");
+  ASSERT_EQ(file.records.size(), 2u);
+  EXPECT_EQ(file.records[0].g, 1.0);
+  EXPECT_EQ(file.records[1].logTime, 5.0);
 }
 
 }  // namespace

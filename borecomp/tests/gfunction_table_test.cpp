@@ -83,6 +83,8 @@ TEST(GFunctionTableTest, FaultsThatMakeATableUnusable) {
   };
   const std::string shortFile =
       "The provided file does not contain g-function values for values of time up to the simulation stop time.";
+  const std::string tooShortStep =
+      "The g-function table holds at most 10000 points; the time step gives far more short-time points than that.";
   const Case cases[] = {
       {"usable", fileOf({150.0, 300.0}), 1.0, 300.0, {}},
       {"ends before the stop", fileOf({150.0, 300.0}), 1.0, 300.5, {shortFile}},
@@ -96,6 +98,8 @@ TEST(GFunctionTableTest, FaultsThatMakeATableUnusable) {
        {"The g-function table needs at least two points above the time step."}},
       {"more than the table holds", fileOf({150.0, 300.0}), 0.0099, 300.0,
        {"The g-function table holds at most 10000 points; the short-time points and the file give 10103."}},
+      {"a tiny time step", fileOf({150.0, 300.0}), 1e-7, 300.0, {tooShortStep}},
+      {"a step near the smallest double", fileOf({150.0, 300.0}), 1e-301, 300.0, {tooShortStep}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -98,7 +98,11 @@ TEST(LoadAggregationTest, BlocksOfTheLargestLengthNeverMove) {
 TEST(LoadAggregationTest, ConstantLoadSuperposesToTheSingleStepResponse) {
   const GFunctionTable table = smoothTable();
   const double dt = 1.0, q = 1234.5, d = 4.0 * 6.28318530718 * 100.0 * 2.5;
-  for (const auto& blocks : kBlockCases) {
+  std::vector<AggregationBlocks> cases(std::begin(kBlockCases), std::end(kBlockCases));
+  // Blocks as long as the largest whole-number parameter never fill, and their product is past 64 bits.
+  const int longest = std::numeric_limits<int>::max();
+  cases.push_back(blocksOf(longest, longest, longest, 1, 1, 1));
+  for (const auto& blocks : cases) {
     History run;
     StepResponse g;
     g.reset(&table, dt);

@@ -94,6 +94,43 @@ TEST(NodeNetworkTest, EnergyBalanceClosesAtEveryCall) {
   }
 }
 
+// The inlet held at a new temperature and the wall with it: every node ends there, and the heat the
+// borehole took in is what its fluid and grout hold at that temperature, no more.
+TEST(NodeNetworkTest, HeatStoredAfterALongInletStepIsWhatFluidAndGroutHold) {
+  const double rise = 8.0;
+  for (int levels : {1, 5}) {
+    SCOPED_TRACE(levels);
+    NetworkInputs in = inputsFor(levels, {0.3, 0.1});
+    in.inletTemperature = {10.0 + rise, 10.0 + rise};
+    in.stepResponse = 0.0;
+    in.historyTemperature = 10.0 + rise;
+    LevelTemperatures previous = uniform(10.0);
+    NetworkWorkspace workspace;
+    NetworkSolution s;
+    double taken = 0;  // J per borehole
+    for (int step = 0; step < 200; ++step) {
+      ASSERT_TRUE(solveNodeNetwork(in, previous, workspace, s));
+      taken += (fluidHeat(in, s) - s.groundHeat / in.boreholes) * in.timeStep;
+      keepLevelTemperatures(s, levels, previous);
+    }
+    for (int k = 1; k <= levels; ++k) {
+      for (int j = 1; j <= 18; ++j) EXPECT_NEAR(s.node[unknownOf(k, j) - 1], 10.0 + rise, 1e-9);
+    }
+    const BoreholeCoefficients& c = in.coefficients;
+    const double capacities = 2.0 * (c.fluidCapacity[0] + c.fluidCapacity[1]) + 4.0 * c.groutAdjacentCapacity +
+                              4.0 * c.groutWallCapacity + 2.0 * c.groutOppositeCapacity;
+    EXPECT_NEAR(taken, capacities * in.length * rise, 1e-6 * taken);
+    const BoreholeGeometry g = geometry();
+    const double fluid = 4.0 * water().density * water().specificHeat * std::numbers::pi * g.pipeInnerRadius *
+                         g.pipeInnerRadius;
+    const double grout = std::numbers::pi * (g.boreholeRadius * g.boreholeRadius -
+                                             4.0 * g.pipeOuterRadius * g.pipeOuterRadius) * materials().groutCapacity;
+    const double bound = (fluid + grout) * in.length * rise;
+    EXPECT_LE(taken, bound * (1.0 + 1e-6));
+    EXPECT_NEAR(taken, bound, 1e-6 * bound);
+  }
+}
+
 // High flow, a very long step and a fixed wall: (T_in - T_bw) / q' is the borehole resistance of a
 // double U-tube with all four pipes at one temperature, RP / 4 + (R11 + 2 R12 + R13) / 4.
 TEST(NodeNetworkTest, SteadyStateMatchesTheLineSourceBoreholeResistance) {

@@ -110,9 +110,9 @@ Trace runSteps(Harness& h, int steps) {
   return r;
 }
 
-// The exact cylinder source below 100 hours (where the table takes it), the line source above.
+// The exact cylinder source up to 100 hours (the table takes file records only above), the line source above.
 double analyticG(double hours) {
-  if (hours >= 100.0) return lineSourceG(hours * 3600.0);
+  if (hours > 100.0) return lineSourceG(hours * 3600.0);
   return exact::cylinderSourceG(kK / kC * 3600.0 * hours / (kRb * kRb));
 }
 
@@ -131,7 +131,7 @@ TEST(Roze246Test, WallTemperatureFollowsTheAnalyticSuperposition) {
       const double previous = i > 1 ? r.groundHeat[i - 2] : 0.0;
       rise += (r.groundHeat[i - 1] - previous) / d * g[n - i + 1];
     }
-    ASSERT_NEAR(r.wall[n - 1] - kTini, rise, 0.005 * std::abs(rise)) << "step " << n;
+    EXPECT_NEAR(r.wall[n - 1] - kTini, rise, 0.004 * std::abs(rise)) << "step " << n;
   }
   EXPECT_GT(r.groundHeat.back(), 0.0);
 }
@@ -277,6 +277,9 @@ TEST(Roze246Test, GFunctionFileFaultsAreFatalAtTheStart) {
        "The times of the g-function table must increase: point 102 is not later than the one before it."},
       {"more points than the table holds", lineSourceFile(), 720,
        "The g-function table holds at most 10000 points; the short-time points and the file give 10180.", 0.0099},
+      {"a tiny time step", lineSourceFile(), 1e-5,
+       "The g-function table holds at most 10000 points; the time step gives far more short-time points than that.",
+       1e-7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace soilcomp::ghx {
 
@@ -90,40 +91,6 @@ inline double gather(const CellEquation& c, const double* t, const Offsets& o) {
   return b;
 }
 
-// Runs over every cell with its B_CELL; `visit(cell index, padded index, equation, B)`.
-template <typename Visit>
-void forEachCell(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
-                   Visit&& visit) {
-  const PaddedGrid& g = s.grid;
-  const Offsets o = offsets(g);
-  const double* t = current.data();
-  const std::uint8_t* extras = s.extras.data();
-  const CellSystem::PipeTerm* pipe = s.pipe_terms.data();
-  const CellSystem::GroundwaterTerm* gw = s.groundwater_terms.data();
-  int n = 0;
-  for (int k = 0; k < g.nz; ++k) {
-    for (int j = 0; j < g.ny; ++j) {
-      int p = g.at(0, j, k);
-      for (int i = 0; i < g.nx; ++i, ++n, ++p) {
-        const CellEquation& c = s.cells[n];
-        double b = gather(c, t + p, o);
-        if (extras[n]) {
-          if (extras[n] & CellSystem::kPipe) {
-            b = b + pipe->g * fluid[pipe->fluid_node];
-            ++pipe;
-          }
-          if (extras[n] & CellSystem::kGroundwater) {
-            b = b + gw->gx * t[p + o.left];
-            b = b + gw->gy * t[p + o.back];
-            ++gw;
-          }
-        }
-        visit(n, p, c, b);
-      }
-    }
-  }
-}
-
 }  // namespace
 
 void buildCellFaces(const SoilBlockView& b, const CellFlags& f, const FaceConstants& faces, CellSystem& s) {
@@ -210,39 +177,128 @@ void fillGhosts(const PaddedGrid& g, std::span<const double> surface, std::span<
   }
 }
 
-PassResult solvePass(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
-                      std::span<double> next) {
-  const double dt = s.dt;
-  double largest = 0.0;
-  double* out = next.data();
-  const double* in = current.data();
-  forEachCell(s, current, fluid, [&](int, int p, const CellEquation& c, double b) {
-    double mean;
-    if (c.a == 0) {
-      mean = c.t0 + b * dt * 0.5;
-    } else {
-      const double shift = b / c.a;
-      mean = (c.t0 + shift) * (c.e - 1.0) / c.a / dt - shift;
+namespace {
+
+// The pipe and groundwater terms of a row's cells, added cell by cell in cell order after the six
+// faces, as every cell's B_CELL sums them.
+void addRowExtras(const std::uint8_t* extras, int count, const double* t, const Offsets& o,
+                  std::span<const double> fluid, const CellSystem::PipeTerm*& pipe,
+                  const CellSystem::GroundwaterTerm*& gw, double* b) {
+  for (int i = 0; i < count; ++i) {
+    if (!extras[i]) continue;
+    if (extras[i] & CellSystem::kPipe) {
+      b[i] = b[i] + pipe->g * fluid[pipe->fluid_node];
+      ++pipe;
     }
-    out[p] = mean;
-    const double change = std::fabs(mean - in[p]);
-    // A change that is not a number sticks, so that the caller sees it.
-    if (change > largest || change != change) largest = change;
-  });
-  return {largest};
+    if (extras[i] & CellSystem::kGroundwater) {
+      b[i] = b[i] + gw->gx * t[i + o.left];
+      b[i] = b[i] + gw->gy * t[i + o.back];
+      ++gw;
+    }
+  }
 }
 
-void endOfStepTemperatures(const CellSystem& s, std::span<const double> current, std::span<const double> fluid,
-                              std::span<double> t_end) {
-  const double dt = s.dt;
-  forEachCell(s, current, fluid, [&](int n, int, const CellEquation& c, double b) {
-    if (c.a == 0) {
-      t_end[n] = c.t0 + b * dt;
-    } else {
-      const double shift = b / c.a;
-      t_end[n] = (c.t0 + shift) * c.e - shift;
+// Runs over every row of cells (i from 0 to nx - 1 at one j and k) with the B_CELL of each of its
+// cells: the six faces cell by cell across the row, then the pipe and groundwater terms in cell
+// order. `visit(first cell index, first padded index, the row's equations, the row's B_CELL)`.
+template <typename Visit>
+[[gnu::always_inline]] inline void forEachRow(const CellSystem& s, std::span<const double> current,
+                                              std::span<const double> fluid, Visit&& visit) {
+  const PaddedGrid& g = s.grid;
+  const Offsets o = offsets(g);
+  const CellSystem::PipeTerm* pipe = s.pipe_terms.data();
+  const CellSystem::GroundwaterTerm* gw = s.groundwater_terms.data();
+  double b[kMaxNx];
+  for (int k = 0, n = 0; k < g.nz; ++k) {
+    for (int j = 0; j < g.ny; ++j, n += g.nx) {
+      const int p = g.at(0, j, k);
+      const double* t = current.data() + p;
+      const CellEquation* c = s.cells.data() + n;
+      for (int i = 0; i < g.nx; ++i) b[i] = gather(c[i], t + i, o);
+      addRowExtras(s.extras.data() + n, g.nx, t, o, fluid, pipe, gw, b);
+      visit(n, p, c, static_cast<const double*>(b));
     }
-  });
+  }
+}
+
+// A cell's two closed forms over the step: with A exactly 0, and the exponential one.
+struct MeanOverStep {
+  static double linear(double t0, double b, double dt) { return t0 + b * dt * 0.5; }
+  static double exponential(double t0, double a, double e, double b, double dt) {
+    const double shift = b / a;
+    return (t0 + shift) * (e - 1.0) / a / dt - shift;
+  }
+};
+struct EndOfStep {
+  static double linear(double t0, double b, double dt) { return t0 + b * dt; }
+  static double exponential(double t0, double a, double e, double b, double) {
+    const double shift = b / a;
+    return (t0 + shift) * e - shift;
+  }
+};
+
+// `Form` of a row's cells from their B_CELL into `out`. The cells' A, exponential and start
+// temperature are first taken out of their equations, so that the divisions run across the cells in
+// vector lanes, every cell with its own operations in their order; a row with a cell of A exactly 0
+// goes cell by cell, each cell taking its own form.
+template <class Form>
+[[gnu::always_inline]] inline void rowSteps(const CellEquation* __restrict c, int count, double dt,
+                                            const double* __restrict b, double* __restrict out) {
+  double a[kMaxNx], e[kMaxNx], t0[kMaxNx];
+  bool linear = false;
+  for (int i = 0; i < count; ++i) {
+    a[i] = c[i].a, e[i] = c[i].e, t0[i] = c[i].t0;
+    linear = linear || c[i].a == 0;
+  }
+  if (linear) {
+    for (int i = 0; i < count; ++i)
+      out[i] = a[i] == 0 ? Form::linear(t0[i], b[i], dt) : Form::exponential(t0[i], a[i], e[i], b[i], dt);
+    return;
+  }
+  for (int i = 0; i < count; ++i) out[i] = Form::exponential(t0[i], a[i], e[i], b[i], dt);
+}
+
+}  // namespace
+
+// Row by row, each stage a loop across the row's cells. Built twice, and the wider vectors taken
+// where the processor has them (lanes of either width do each cell's operations exactly, without
+// fusing).
+__attribute__((target_clones("avx2", "default"))) PassResult solvePass(const CellSystem& s,
+                                                                       std::span<const double> current,
+                                                                       std::span<const double> fluid,
+                                                                       std::span<double> next) {
+  const int nx = s.grid.nx;
+  // The largest change in four running maxima, so that no cell waits on the one before; the order in
+  // which a maximum is taken does not change it. A change that is not a number is remembered apart,
+  // and makes the pass's largest change one, so that the caller sees it.
+  double largest[4] = {0.0, 0.0, 0.0, 0.0};
+  bool not_a_number = false;
+  double change[kMaxNx];
+  // Inlined, as everything below a built-twice routine must be, to be built with it.
+  const auto row = [&](int, int p, const CellEquation* c, const double* b) __attribute__((always_inline)) {
+    const double* t = current.data() + p;
+    double* out = next.data() + p;
+    rowSteps<MeanOverStep>(c, nx, s.dt, b, out);
+    for (int i = 0; i < nx; ++i) change[i] = std::fabs(out[i] - t[i]);
+    for (int i = 0; i < nx; ++i) {
+      double& m = largest[i & 3];
+      m = change[i] > m ? change[i] : m;
+      not_a_number = not_a_number || change[i] != change[i];
+    }
+  };
+  forEachRow(s, current, fluid, row);
+  if (not_a_number) return {std::numeric_limits<double>::quiet_NaN()};
+  return {std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]))};
+}
+
+__attribute__((target_clones("avx2", "default"))) void endOfStepTemperatures(const CellSystem& s,
+                                                                             std::span<const double> current,
+                                                                             std::span<const double> fluid,
+                                                                             std::span<double> t_end) {
+  const auto row = [&](int n, int, const CellEquation* c, const double* b) __attribute__((always_inline)) {
+    rowSteps<EndOfStep>(c, s.grid.nx, s.dt, b, &t_end[n]);
+  };
+  forEachRow(s, current, fluid, row);
 }
 
 void toPadded(const PaddedGrid& g, std::span<const double> cells, std::span<double> padded) {

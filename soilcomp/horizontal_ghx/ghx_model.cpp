@@ -16,6 +16,22 @@ GhxStatics& ghxStatics() {
   return statics;
 }
 
+void KernelStore::getRun(int first, std::span<double> values) const {
+  zoq_int index = first;
+  for (double& value : values) {
+    value = ZOQMIXFUNCTIONS_mp_GETSTATICARRAYVALUE(&index);
+    ++index;
+  }
+}
+
+void KernelStore::setRun(int first, std::span<const double> values) {
+  zoq_int index = first;
+  for (const double& value : values) {
+    SETSTATICARRAYVALUE(&index, &value);
+    ++index;
+  }
+}
+
 namespace {
 
 constexpr std::array<std::string_view, kInputCount> kInputCodes = {
@@ -78,6 +94,7 @@ void GhxModel::firstCall(const frame::CallContext& call) {
   GhxStatics& statics = ghxStatics();
   statics.startedUnits.erase(call.unit);
   statics.unitsWithSoilFile.erase(call.unit);
+  statics.knownBlocks.erase(call.unit);
 
   const ParameterCounts counts = readFirstCallCounts(deckParameter);
   for (const ParameterFault& fault : firstCallFaults(counts)) frame::reportBadParameter(fault.index, fault.message);
@@ -94,6 +111,7 @@ bool GhxModel::startTime(const frame::CallContext& call) {
   GhxStatics& statics = ghxStatics();
   statics.startedUnits.erase(call.unit);
   statics.unitsWithSoilFile.erase(call.unit);
+  statics.knownBlocks.erase(call.unit);
   GhxParameters& p = statics.parameters;
 
   p = GhxParameters{};
@@ -152,17 +170,27 @@ bool GhxModel::rereadParameters(const frame::CallContext&) {
 void GhxModel::iterate(const frame::CallContext& call) { ordinaryCall(call, ghxStatics()); }
 
 void GhxModel::endOfStep(const frame::CallContext& call) {
+  GhxStatics& statics = ghxStatics();
   // A unit whose start time stopped has no store to copy.
-  if (!ghxStatics().startedUnits.contains(call.unit)) return;
+  if (!statics.startedUnits.contains(call.unit)) return;
   // The unit's counts are asked before the grid counts are read from the store.
   const auto counts = unitCounts();
   KernelStore store;
-  copyFinalOntoInitial(storeLayout(counts, readGridCounts(store)), store);
+  const StoreLayout layout = storeLayout(counts, readGridCounts(store));
+  GhxStatics::KnownBlocks& known = statics.knownBlocks[call.unit];
+  if (known.final && known.final->fits(layout)) {
+    writeInitialTemperatures(layout, *known.final, store);
+    known.initial = known.final;
+  } else {
+    copyFinalOntoInitial(layout, store);
+    known.initial.reset();
+  }
 }
 
 void GhxModel::lastCall(const frame::CallContext& call) {
   // Only a unit whose start time filled its store and opened its file writes one.
-  const GhxStatics& statics = ghxStatics();
+  GhxStatics& statics = ghxStatics();
+  statics.knownBlocks.erase(call.unit);
   if (!statics.startedUnits.contains(call.unit) || !statics.unitsWithSoilFile.contains(call.unit)) return;
   const ParameterCounts counts = unitCounts();
   const int LU_OUT = roundToInteger(deckParameter(outputUnitIndex(counts)));

@@ -5,6 +5,8 @@
 // of a unit takes its grid and temperatures afresh from the unit's store.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "horizontal_ghx/cell_flags.h"
@@ -25,15 +27,27 @@ struct GhxStatics {
   // Units whose start time filled their store, and those of them with an open soil file.
   std::set<int> startedUnits;
   std::set<int> unitsWithSoilFile;
+
+  // What each unit last wrote into, or read from, its initial and final temperature blocks. Only the
+  // unit itself writes its store, so until its next write the kernel holds exactly these values, and
+  // a call takes them from here instead of reading them back one by one. Forgotten whenever a
+  // first call, start time or last call of the unit begins.
+  struct KnownBlocks {
+    std::optional<StoredTemperatures> initial, final;
+  };
+  std::map<int, KnownBlocks> knownBlocks;
 };
 
 GhxStatics& ghxStatics();
 
-// The unit's store through the kernel, one value per call, as every phase reads and writes it.
+// The unit's store through the kernel, one kernel call per value; a run of values is a tight loop
+// of those calls with nothing else per value.
 class KernelStore : public Store {
  public:
   double get(int index) const override { return frame::stored(index); }
   void set(int index, double value) override { frame::setStored(index, value); }
+  void getRun(int first, std::span<double> values) const override;
+  void setRun(int first, std::span<const double> values) override;
 };
 
 class GhxModel {

@@ -91,16 +91,6 @@ PipeQuantities pipeQuantities(const GhxParameters& p, const SoilGrid& g, double 
   return q;
 }
 
-StartOfStep readStartOfStep(const StoreLayout& l, const Store& store) {
-  StartOfStep s;
-  s.soil.reserve(l.cellsPerBlock());
-  for (int k = 1; k <= l.NZ; ++k)
-    for (int j = 1; j <= l.NY; ++j)
-      for (int i = 1; i <= l.NX; ++i) s.soil.push_back(store.get(l.soilInitial(i, j, k)));
-  for (int p = 1; p <= l.NPT; ++p)
-    for (int a = 1; a <= l.NAX; ++a) s.fluid.push_back(store.get(l.fluidInitial(p, a)));
-  for (int k = 1; k <= l.NZ; ++k) s.column.push_back(store.get(l.vertInitial(k)));
-  return s;
-}
+StartOfStep readStartOfStep(const StoreLayout& l, const Store& store) { return readInitialTemperatures(l, store); }
 
 }  // namespace soilcomp::ghx

@@ -67,11 +67,8 @@ struct PipeQuantities {
 
 PipeQuantities pipeQuantities(const GhxParameters& parameters, const SoilGrid& grid, double FLOW_CIRCUIT);
 
-// The temperatures at the start of the time step, as the store holds them: soil cell (i, j, k) at
-// (k-1) NX NY + (j-1) NX + (i-1), fluid node a of pipe p at (p-1) NAX + (a-1), column node k at k-1.
-struct StartOfStep {
-  std::vector<double> soil, fluid, column;
-};
+// The temperatures at the start of the time step: the store's initial blocks.
+using StartOfStep = StoredTemperatures;
 StartOfStep readStartOfStep(const StoreLayout& layout, const Store& store);
 
 }  // namespace soilcomp::ghx

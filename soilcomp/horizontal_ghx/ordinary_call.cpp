@@ -40,13 +40,11 @@ bool allFinite(std::span<const double> values) {
 
 }  // namespace
 
-void storeFinalState(const StoreLayout& l, const CallState& s, Store& store) {
-  for (int k = 1, n = 0; k <= l.NZ; ++k)
-    for (int j = 1; j <= l.NY; ++j)
-      for (int i = 1; i <= l.NX; ++i, ++n) store.set(l.soilFinal(i, j, k), s.tf_soil[n]);
-  for (int p = 1, n = 0; p <= l.NPT; ++p)
-    for (int a = 1; a <= l.NAX; ++a, ++n) store.set(l.fluidFinal(p, a), s.fluid.tf[n]);
-  for (int k = 1; k <= l.NZ; ++k) store.set(l.vertFinal(k), s.tf_vert[k - 1]);
+void storeFinalState(const StoreLayout& l, const CallState& s, Store& store, StoredTemperatures& stored) {
+  stored.soil.assign(s.tf_soil.begin(), s.tf_soil.end());
+  stored.fluid.assign(s.fluid.tf.begin(), s.fluid.tf.end());
+  stored.column.assign(s.tf_vert.begin(), s.tf_vert.end());
+  writeFinalTemperatures(l, stored, store);
 }
 
 CallOutcome computeCall(const GhxParameters& p, const CircuitPlan& circuits, const SoilGrid& grid, CellFlags& flags,
@@ -93,6 +91,7 @@ CallOutcome computeCall(const GhxParameters& p, const CircuitPlan& circuits, con
   flows.VEL_GWTRANS = inputs.VEL_GWTRANS;
   flows.dt = dt;
   outcome.outputs = callOutputs(p, grid, flows, end);
+  outcome.finiteOutputs = allFinite(outcome.outputs);
   return outcome;
 }
 
@@ -107,7 +106,11 @@ void ordinaryCall(const frame::CallContext& call, GhxStatics& statics) {
   KernelStore store;
   statics.grid = readGrid(p, store);
   const StoreLayout layout = storeLayout(p, statics.grid);
-  const StartOfStep start = readStartOfStep(layout, store);
+  // The initial blocks change only at the unit's end of step: a second pass of a step, and the first
+  // after the end of step, find them as the unit left them.
+  GhxStatics::KnownBlocks& known = statics.knownBlocks[call.unit];
+  if (!known.initial || !known.initial->fits(layout)) known.initial = readStartOfStep(layout, store);
+  const StartOfStep& start = *known.initial;
   CallWorkspace& w = sharedWorkspace();
   CallOutcome outcome =
       computeCall(p, circuits, statics.grid, statics.flags, inputs, start, call.time, call.timeStep, w);
@@ -119,7 +122,13 @@ void ordinaryCall(const frame::CallContext& call, GhxStatics& statics) {
     frame::reportMessage(call, frame::kFatal, kNotFiniteMessage);
     return;
   }
-  storeFinalState(layout, w.state, store);
+  if (!outcome.finiteOutputs) {
+    // Finite temperatures whose heat flows overflow: the next units would take them as inputs.
+    frame::reportMessage(call, frame::kFatal, kNotFiniteOutputsMessage);
+    return;
+  }
+  if (!known.final) known.final.emplace();
+  storeFinalState(layout, w.state, store, *known.final);
   outcome.outputs[1] = frame::input(2);
   for (int n = 0; n < kOutputCount; ++n) frame::setOutput(n + 1, outcome.outputs[n]);
 }

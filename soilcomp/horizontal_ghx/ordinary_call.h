@@ -21,6 +21,9 @@ inline constexpr const char* kIterationLimitMessage =
 inline constexpr const char* kNotFiniteMessage =
     "The soil temperatures of the horizontal ground heat exchanger are no longer finite numbers.  Nothing was "
     "stored for this call; check the inputs and the parameters.";
+inline constexpr const char* kNotFiniteOutputsMessage =
+    "The outputs of the horizontal ground heat exchanger are no longer finite numbers.  Nothing was stored for "
+    "this call; check the inputs and the parameters.";
 
 // The working arrays of a call. The model keeps one, shared by every unit of the type, as the
 // kernel calls one unit at a time; each call rebuilds it from its own unit's store before use.
@@ -32,6 +35,7 @@ struct CallWorkspace {
 
 struct CallOutcome {
   bool finite = true;            // every end-of-step temperature is a number
+  bool finiteOutputs = true;     // and so is every output
   bool directions_legal = true;  // every pipe's flow direction was 1 or 2
   bool limit_reached = false;    // the internal iterations stopped at their pass limit
   std::array<double, kOutputCount> outputs{};
@@ -43,8 +47,9 @@ CallOutcome computeCall(const GhxParameters& parameters, const CircuitPlan& circ
                         CellFlags& flags, const GhxInputs& inputs, const StartOfStep& start, double time, double dt,
                         CallWorkspace& workspace);
 
-// The unit's end-of-step temperatures into the final blocks of its store.
-void storeFinalState(const StoreLayout& layout, const CallState& state, Store& store);
+// The unit's end-of-step temperatures into the final blocks of its store; `stored` is left holding
+// the values stored.
+void storeFinalState(const StoreLayout& layout, const CallState& state, Store& store, StoredTemperatures& stored);
 
 
 }  // namespace soilcomp::ghx

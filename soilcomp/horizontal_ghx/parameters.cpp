@@ -56,6 +56,10 @@ void collectFaults(const std::vector<Rule>& rules, std::vector<ParameterFault>& 
 // the start time, but an array is never indexed past its end whatever the deck holds.
 int layersToRead(int count, int capacity) { return std::clamp(count, 0, capacity); }
 
+// Volumetric heat capacity of a soil layer (kJ/m3 K): far beyond any soil, and far enough below the
+// largest double that the model's products with node sizes and temperatures stay finite.
+constexpr double kLargestSoilHeatCapacity = 1e100;
+
 constexpr const char* kPipesPerLayerMessage = "The number of pipes in each layer must be greater than 0.";
 constexpr const char* kPipeLayersZeroMessage = "The number of layers of piping must be greater than 0.";
 constexpr const char* kPipeLayersMaxMessage = "The number of layers of piping is greater than the maximum number.";
@@ -255,6 +259,11 @@ std::vector<ParameterFault> mainEntryFaults(const GhxParameters& p) {
     const int i = n + 4 * S;
     rules.push_back({i + 31, p.K_SOIL[S - 1], F::AtOrBelow, 0, "The thermal conductivity of the soil layer must be greater than 0."});
     rules.push_back({i + 32, p.RHO_SOIL[S - 1], F::AtOrBelow, 0, "The density of the soil layer must be greater than 0."});
+    // The cell capacities multiply this by node volumes, and the solution divides conductances by
+    // them: past this bound they overflow and the grid goes to NaN.
+    rules.push_back({i + 32, p.RHO_SOIL[S - 1] * p.CP_SOIL[S - 1], F::Above, kLargestSoilHeatCapacity,
+                     "The density of the soil layer is too large: density times specific heat must not exceed "
+                     "1E+100."});
     rules.push_back({i + 33, p.CP_SOIL[S - 1], F::AtOrBelow, 0, "The specific heat of the soil layer must be greater than 0."});
     rules.push_back({i + 34, p.THICKNESS_SOIL[S - 1], F::AtOrBelow, 0, "The thickness of the soil layer must be greater than 0."});
   }

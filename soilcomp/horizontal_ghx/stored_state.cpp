@@ -73,18 +73,48 @@ SoilGrid readGrid(const ParameterCounts& counts, const Store& store) {
   return g;
 }
 
-void copyFinalOntoInitial(const StoreLayout& layout, Store& store) {
-  for (int k = 1; k <= layout.NZ; ++k) {
-    for (int j = 1; j <= layout.NY; ++j) {
-      for (int i = 1; i <= layout.NX; ++i) {
-        store.set(layout.soilInitial(i, j, k), store.get(layout.soilFinal(i, j, k)));
-      }
-    }
-  }
-  for (int p = 1; p <= layout.NPT; ++p) {
-    for (int a = 1; a <= layout.NAX; ++a) store.set(layout.fluidInitial(p, a), store.get(layout.fluidFinal(p, a)));
-  }
-  for (int k = 1; k <= layout.NZ; ++k) store.set(layout.vertInitial(k), store.get(layout.vertFinal(k)));
+bool StoredTemperatures::fits(const StoreLayout& l) const {
+  return soil.size() == static_cast<std::size_t>(l.cellsPerBlock()) &&
+         fluid.size() == static_cast<std::size_t>(l.NAX * l.NPT) && column.size() == static_cast<std::size_t>(l.NZ);
+}
+
+namespace {
+
+// Every block is a run of consecutive indices: soil cells in cell order, fluid nodes pipe by pipe,
+// column nodes from the top.
+StoredTemperatures readBlocks(const StoreLayout& l, const Store& store, int soil, int fluid, int column) {
+  StoredTemperatures t;
+  t.soil.resize(static_cast<std::size_t>(l.cellsPerBlock()));
+  t.fluid.resize(static_cast<std::size_t>(l.NAX * l.NPT));
+  t.column.resize(static_cast<std::size_t>(l.NZ));
+  store.getRun(soil, t.soil);
+  store.getRun(fluid, t.fluid);
+  store.getRun(column, t.column);
+  return t;
+}
+
+void writeBlocks(const StoredTemperatures& t, Store& store, int soil, int fluid, int column) {
+  store.setRun(soil, t.soil);
+  store.setRun(fluid, t.fluid);
+  store.setRun(column, t.column);
+}
+
+}  // namespace
+
+StoredTemperatures readInitialTemperatures(const StoreLayout& l, const Store& store) {
+  return readBlocks(l, store, l.soilInitial(1, 1, 1), l.fluidInitial(1, 1), l.vertInitial(1));
+}
+
+void writeInitialTemperatures(const StoreLayout& l, const StoredTemperatures& t, Store& store) {
+  writeBlocks(t, store, l.soilInitial(1, 1, 1), l.fluidInitial(1, 1), l.vertInitial(1));
+}
+
+void writeFinalTemperatures(const StoreLayout& l, const StoredTemperatures& t, Store& store) {
+  writeBlocks(t, store, l.soilFinal(1, 1, 1), l.fluidFinal(1, 1), l.vertFinal(1));
+}
+
+void copyFinalOntoInitial(const StoreLayout& l, Store& store) {
+  writeInitialTemperatures(l, readBlocks(l, store, l.soilFinal(1, 1, 1), l.fluidFinal(1, 1), l.vertFinal(1)), store);
 }
 
 std::vector<double> readFinalSoil(const StoreLayout& layout, const Store& store) {

@@ -5,6 +5,7 @@
 // read back with the model's rounding.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "horizontal_ghx/parameters.h"
@@ -12,12 +13,19 @@
 
 namespace soilcomp::ghx {
 
-// One unit's stored values, one value at a time.
+// One unit's stored values, one value at a time, or a run of consecutive values in increasing order
+// of index (a whole block of temperatures).
 class Store {
  public:
   virtual ~Store() = default;
   virtual double get(int index) const = 0;
   virtual void set(int index, double value) = 0;
+  virtual void getRun(int first, std::span<double> values) const {
+    for (std::size_t n = 0; n < values.size(); ++n) values[n] = get(first + static_cast<int>(n));
+  }
+  virtual void setRun(int first, std::span<const double> values) {
+    for (std::size_t n = 0; n < values.size(); ++n) set(first + static_cast<int>(n), values[n]);
+  }
 };
 
 // The store's block offsets for a unit's counts:
@@ -61,6 +69,20 @@ GridCounts readGridCounts(const Store& store);
 void writeGrid(const StoreLayout& layout, const SoilGrid& grid, Store& store);
 // The same read back: counts, rows and node sizes of the unit's grid.
 SoilGrid readGrid(const ParameterCounts& counts, const Store& store);
+
+// The temperatures of one time level, as the store holds them: soil cell (i, j, k) at
+// (k-1) NX NY + (j-1) NX + (i-1), fluid node a of pipe p at (p-1) NAX + (a-1), column node k at k-1.
+struct StoredTemperatures {
+  std::vector<double> soil, fluid, column;
+  // Whether the blocks have the sizes the layout gives them.
+  bool fits(const StoreLayout& layout) const;
+};
+
+// The initial and the final blocks, each in the order soil (k, j, i with i innermost), fluid (p, a),
+// column (k).
+StoredTemperatures readInitialTemperatures(const StoreLayout& layout, const Store& store);
+void writeInitialTemperatures(const StoreLayout& layout, const StoredTemperatures& t, Store& store);
+void writeFinalTemperatures(const StoreLayout& layout, const StoredTemperatures& t, Store& store);
 
 // End of a time step: every final soil, fluid and column value onto its initial value, in the order
 // soil (k, j, i with i innermost), fluid (p, a), column (k).

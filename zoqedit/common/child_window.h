@@ -4,6 +4,7 @@
 // dialog asks it to convert its units and to recolour.
 
 #include "common/core/window_kind.h"
+#include "common/print_target.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -54,6 +55,11 @@ public:
     virtual void convertUnits(int /*oldSystem*/, int /*newSystem*/) {}
     // The deck-text colours or the editor font changed.
     virtual void colorize() {}
+
+    // Prints the window into the running job at PrintY; a kind that prints nothing keeps this.
+    virtual void Print(PrintTarget& /*target*/) {}
+    // The height the window takes on the page, for a plot's page-break rule.
+    virtual int PrintHeight(PrintTarget& /*target*/) { return 0; }
 
 private:
     WindowKind kind_;

@@ -114,8 +114,8 @@ void DeckHighlighter::contentsChanged(int position, int removed, int added) {
 }
 
 bool DeckHighlighter::eventFilter(QObject* watched, QEvent* event) {
-  // Only the view's paint events are asked about the editor: other events also come while it is
-  // being destroyed.
+  // The kind first: while the editor is being destroyed its viewport still sends events here, and
+  // the editor may no longer be asked for anything; it never paints then.
   if (event->type() == QEvent::Paint && watched == editor_->viewport()) colourInView();
   return false;
 }

@@ -135,18 +135,12 @@ ModifyPlotFields ModifyPlotDialog::fields() const {
 }
 
 void ModifyPlotDialog::OKBtnClick() {
-  switch (ApplyModify(fields(), thePlotForm.PlotInfo)) {
-    case PlotField::None:
-      thePlotForm.update();
-      accept();
-      return;
-    case PlotField::MinX: RefuseField(X.min); break;
-    case PlotField::MaxX: RefuseField(X.max); break;
-    case PlotField::MinY: RefuseField(Y.min); break;
-    case PlotField::MaxY: RefuseField(Y.max); break;
-    case PlotField::TicksX: RefuseField(X.ticks); break;
-    case PlotField::TicksY: RefuseField(Y.ticks); break;
-    default: break;
+  const PlotField refused = ApplyModify(fields(), thePlotForm.PlotInfo);
+  if (refused == PlotField::None) {
+    thePlotForm.update();
+    accept();
+  } else if (QLineEdit* field = axisFieldOf(refused, X, Y)) {
+    RefuseField(field);
   }
 }
 

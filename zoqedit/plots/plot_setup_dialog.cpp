@@ -249,18 +249,15 @@ PlotSetupFields PlotSetupDialog::fields() const {
 
 void PlotSetupDialog::refuse(PlotField field) {
   switch (field) {
-    case PlotField::MinX: RefuseField(X.min); break;
-    case PlotField::MaxX: RefuseField(X.max); break;
-    case PlotField::MinY: RefuseField(Y.min); break;
-    case PlotField::MaxY: RefuseField(Y.max); break;
-    case PlotField::TicksX: RefuseField(X.ticks); break;
-    case PlotField::TicksY: RefuseField(Y.ticks); break;
     case PlotField::FromRow: RefuseField(FromRowV); break;
     case PlotField::ToRow: RefuseField(ToRowV); break;
     case PlotField::TooManyLines:
       ShowMessageBox(QStringLiteral("A plot holds at most %1 lines.").arg(MaxPlotLines), 0, true);
       break;
-    default: SoundBeep(); break;
+    default:
+      if (QLineEdit* refused = axisFieldOf(field, X, Y)) RefuseField(refused);
+      else SoundBeep();
+      break;
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include "common/core/file_names.h"
 #include "common/interaction.h"
+#include "common/core/print_flow.h"
+#include "plots/core/plot_print.h"
 #include "plots/modify_plot_dialog.h"
 #include "plots/plot_painter.h"
 
@@ -80,6 +82,30 @@ PlotScene PlotWindow::DisplayPlot(QPainter& painter, const DrawRequest& request)
   PlotScene scene = zoqedit::DisplayPlot(PlotInfo, Area, Looks, measure, request);
   PaintPlotScene(painter, scene);
   return scene;
+}
+
+int PlotWindow::PrintHeight(const PrintTarget& target, QSize client) const {
+  const long double S = PlotPrintScale(target.page.width(), target.page.height(), target.landscape, client);
+  return PlotPrintHeight(Area, S);
+}
+
+void PlotWindow::Print(PrintTarget& target, QSize client) {
+  const long double S = PlotPrintScale(target.page.width(), target.page.height(), target.landscape, client);
+  const QtTextMeasure measure;
+  const PixelRect screen = zoqedit::DisplayPlot(PlotInfo, Area, Looks, measure, {1, true, true}).PlotMinMax;
+  // The plot goes below the line the caption takes; at the top of a page that is the top margin.
+  const PlotArea printed =
+      PrintedPlotArea(Area, screen, S, target.page.width(), PrintMarginX, PrintY - PrintLineHeight);
+  QPainter& painter = target.painter;
+  const QFont routineFont = painter.font();
+  painter.setFont(PlotFont({RoundPixel(Looks.AxisSizeNo * S), false, false}));
+  painter.setPen(Qt::black);
+  const QString caption = windowTitle();
+  const int captionWidth = painter.fontMetrics().horizontalAdvance(caption);
+  DrawTextTop(painter, printed.H0 + ((printed.HMax - printed.H0) - captionWidth) / 2, PrintY, caption);
+  NextPrintLine(PrintLineHeight);
+  zoqedit::PaintPlotScene(painter, zoqedit::DisplayPlot(PlotInfo, printed, Looks, measure, {S, false, true}));
+  painter.setFont(routineFont);
 }
 
 void PlotWindow::paintEvent(QPaintEvent* event) {

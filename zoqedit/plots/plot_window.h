@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "common/print_target.h"
 #include "plots/core/plot_drawing.h"
 #include "plots/core/plot_records.h"
 
@@ -43,6 +44,13 @@ class PlotWindow : public QWidget {
   // Draws the plot with a painter at scale S (1 on the screen; a printer's scale when printing).
   PlotScene DisplayPlot(QPainter& painter, const DrawRequest& request);
   const PixelRect& plotMinMax() const { return PlotMinMax; }
+
+  // The print routine: the plot at the printer's scale for a window of the given client size, its
+  // caption centred over it at PrintY. The place comes from the record's screen layout, so it does
+  // not depend on what was painted last.
+  void Print(PrintTarget& target, QSize client);
+  // The height the printed plot needs.
+  int PrintHeight(const PrintTarget& target, QSize client) const;
   bool dragging() const { return Moveit || Resizeit; }
 
   QSize sizeHint() const override;

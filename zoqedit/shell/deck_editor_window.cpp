@@ -12,6 +12,7 @@
 #include "shell/editor_font.h"
 #include "common/find_replace_dialog.h"
 #include "common/interaction.h"
+#include "common/print_text.h"
 #include "shell/main_window.h"
 #include "shell/text_selection.h"
 
@@ -110,6 +111,8 @@ QStringList DeckEditorWindow::lines() const {
     result << lineFromEditor(block.text());
   return result;
 }
+
+void DeckEditorWindow::Print(PrintTarget& target) { PrintEditorLines(target, lines()); }
 
 bool DeckEditorWindow::save() {
   // The file that was read, when its name differs from the one given only in case.

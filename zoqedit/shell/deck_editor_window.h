@@ -51,6 +51,8 @@ class DeckEditorWindow : public ChildWindow {
   // Takes the settings' font, colours, styles and keywords; recolours only when they changed.
   void colorize() override;
   bool hasEditor() const override { return true; }
+  // Every line, tabs expanded at the editor's two stops.
+  void Print(PrintTarget& target) override;
   void activated() override { colorize(); }
   void undo() override;
   void cut() override;

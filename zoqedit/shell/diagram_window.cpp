@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QScrollArea>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include "shell/core/diagram_print.h"
 #include "common/core/file_names.h"
+#include "common/core/print_flow.h"
 #include "shell/core/metafile_svg.h"
 
 namespace zoqedit {
@@ -68,11 +68,10 @@ bool DiagramWindow::savePicture(const QString& file, QString& error) const {
   return true;
 }
 
-int DiagramWindow::Print(QPainter& painter, int printerPPI, int marginX, int y) const {
-  const double screenPPI = screen() ? screen()->logicalDotsPerInch() : 96.0;
-  const QSize size = DiagramPrintSize(Image->size(), printerPPI, screenPPI);
-  painter.drawImage(QRect(QPoint(marginX, y), size), picture_);
-  return size.height();
+void DiagramWindow::Print(PrintTarget& target) {
+  const QSize size = DiagramPrintSize(Image->size(), PrinterPPI, target.screenPPI);
+  target.painter.drawImage(QRect(QPoint(PrintMarginX, PrintY), size), picture_);
+  NextPrintLine(size.height());
 }
 
 }  // namespace zoqedit

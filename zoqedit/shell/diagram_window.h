@@ -24,9 +24,9 @@ class DiagramWindow : public ChildWindow {
   const QImage& picture() const { return picture_; }
   QString lastError() const { return lastError_; }
 
-  // Draws the picture at (marginX, y) scaled from screen to printer pixels and returns the height
-  // it took, by which the print position advances.
-  int Print(QPainter& painter, int printerPPI, int marginX, int y) const;
+  // Draws the picture at PrintMarginX and PrintY, scaled from screen to printer pixels, and advances
+  // by its height. It is drawn whole where PrintY stands, also past the bottom margin.
+  void Print(PrintTarget& target) override;
 
  private:
   QScrollArea* ScrollBox;

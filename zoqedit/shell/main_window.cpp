@@ -222,6 +222,9 @@ void ZoqShellForm::connectCommands() {
   on("Tile1", [this] { mdi_->tileSubWindows(); });
   on("Cascade1", [this] { mdi_->cascadeSubWindows(); });
   on("AboutZOQSHELL1", [this] { ShowAbout(); });
+  on("ZOQEditHelp", [this] { ZOQEditHelpClick(); });
+  on("ZOQMIXHelp", [this] { ZOQMIXHelpClick(); });
+  on("Website", [this] { WebSiteClick(); });
   on("NewPlot1", [this] { NewPlot1Click(); });
   on("OverlayPlot1", [this] { OverlayPlot1Click(); });
   on("ModifyPlot1", [this] { ModifyPlot1Click(); });

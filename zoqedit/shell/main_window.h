@@ -18,6 +18,8 @@ namespace zoqedit {
 class SetupDialog;
 class AboutBox;
 class FileCommands;
+class TPrintDlg;
+class DocumentOpener;
 class PlotSetupDialog;
 class PlotWindow;
 
@@ -33,6 +35,9 @@ class ZoqShellForm : public QMainWindow {
 
   // The long-lived dialogs the start-up creates after the frame.
   void setDialogs(SetupDialog* setup, AboutBox* about);
+  void setPrintDialog(TPrintDlg* print) { printDlg_ = print; }
+  // What opens the manuals; the desktop's associated program unless another is given.
+  void setDocumentOpener(DocumentOpener* opener) { documentOpener_ = opener; }
   // The plot set-up dialog the start-up made; the Plot menu shows it and its new plots come here.
   void setPlotSetup(PlotSetupDialog* plotSetup);
   PlotSetupDialog* plotSetup() const { return plotSetup_; }
@@ -96,6 +101,10 @@ class ZoqShellForm : public QMainWindow {
   void RunTable1Click();
   void UserCommandClick();
   void UnitsClick(int system);
+  void ZOQEditHelpClick();
+  void ZOQMIXHelpClick();
+  void WebSiteClick();
+  void OpenManual(const QString& document);
   void Plot1Click();
   void NewPlot1Click();
   void OverlayPlot1Click();
@@ -111,6 +120,8 @@ class ZoqShellForm : public QMainWindow {
   RecentFileList FileNameList;
   SetupDialog* setupDlg_ = nullptr;
   AboutBox* aboutBox_ = nullptr;
+  TPrintDlg* printDlg_ = nullptr;
+  DocumentOpener* documentOpener_ = nullptr;
   PlotSetupDialog* plotSetup_ = nullptr;
   bool settingsMissing_ = false;
   FileCommands* files_ = nullptr;

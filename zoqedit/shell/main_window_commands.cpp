@@ -11,6 +11,8 @@
 #include "shell/file_commands.h"
 #include "common/interaction.h"
 #include "shell/main_window.h"
+#include "shell/print_dialog.h"
+#include "shell/print_job.h"
 #include "shell/simulation_run.h"
 #include "shell/table_commands.h"
 
@@ -30,15 +32,19 @@ void ZoqShellForm::Open1Click() { files().openWithDialog(); }
 void ZoqShellForm::OpenFileItem(int index) { files().openRecentFile(index); }
 void ZoqShellForm::Save1Click() { files().saveAll(); }
 void ZoqShellForm::Saveas1Click() { files().saveActiveAs(); }
-void ZoqShellForm::Print1Click() { UpdateMenu(); }
+void ZoqShellForm::Print1Click() {
+  if (printDlg_) {
+    printDlg_->FormActivate();
+    Interaction().runModal(*printDlg_);
+  }
+  UpdateMenu();
+}
 void ZoqShellForm::Calculate1Click() { SimulationOf(*this).Calculate1Click(); }
 void ZoqShellForm::RunTable1Click() { TablesOf(*this).RunTable1Click(); }
 void ZoqShellForm::UserCommandClick() { SimulationOf(*this).ExecuteCommand1Click(); }
-void ZoqShellForm::UnitsClick(int) { UpdateMenu(); }
 
 void ZoqShellForm::PrintSetup1Click() {
-  static QPrinter printer;
-  QPageSetupDialog dialog(&printer, this);
+  QPageSetupDialog dialog(&ThePrinter(), this);
   Interaction().runModal(dialog);
 }
 

@@ -29,6 +29,9 @@ PlotChild::PlotChild(PlotWindow* plot, QWidget* parent)
   resize(500, 340);
 }
 
+void PlotChild::Print(PrintTarget& target) { plot_->Print(target, size()); }
+int PlotChild::PrintHeight(PrintTarget& target) { return plot_->PrintHeight(target, size()); }
+
 bool PlotChild::mayClose() { return plot_->FormCloseQuery(); }
 
 void PlotChild::forgetCloseAgreement() { plot_->forgetCloseAgreement(); }

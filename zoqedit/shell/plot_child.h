@@ -23,6 +23,9 @@ class PlotChild : public ChildWindow {
   bool saveWindow() override;
   // Save as: the caption becomes the new name once the file is written.
   bool saveWindowAs(const QString& fileName) override;
+  // The plot on the page, scaled from this window's client size.
+  void Print(PrintTarget& target) override;
+  int PrintHeight(PrintTarget& target) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -13,6 +13,7 @@
 #include "shell/core/startup_mode.h"
 #include "common/interaction.h"
 #include "shell/main_window.h"
+#include "shell/print_dialog.h"
 #include "common/progress_window.h"
 #include "plots/plot_setup_dialog.h"
 #include "shell/setup_dialog.h"
@@ -51,6 +52,9 @@ std::unique_ptr<StartedProgram> StartZoqEdit(const QString& executablePath, cons
   program->about = new AboutBox(&shell);
   QApplication::setWindowIcon(QIcon(program->about->Sun->pixmap()));
   shell.setDialogs(program->setup, program->about);
+  auto* print = new TPrintDlg(&shell);
+  print->childWindows = [&shell] { return shell.childWindows(); };
+  shell.setPrintDialog(print);
   // The progress window is made once, hidden; long jobs such as table runs show it.
   Compiling = new TCompiling(&shell);
   QApplication::restoreOverrideCursor();

@@ -22,6 +22,7 @@
 #include "shell/main_window.h"
 #include "shell/simulation_run.h"
 #include "tables/core/table_run_steps.h"
+#include "tables/print_table.h"
 #include "tables/table_dialogs.h"
 #include "tables/table_window.h"
 #include "zoqsed/core/deck_scanner.h"
@@ -106,6 +107,8 @@ void TableChild::showEvent(QShowEvent* event) {
     fitFrame(table_->size());
   }
 }
+
+void TableChild::Print(PrintTarget& target) { PrintTable(target, table_->table(), windowTitle()); }
 
 bool TableChild::mayClose() { return table_->mayClose(); }
 void TableChild::forgetCloseAgreement() { table_->forgetCloseAgreement(); }

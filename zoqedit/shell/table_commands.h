@@ -28,6 +28,8 @@ class TableChild : public ChildWindow {
   void cut() override;
   void copy() override;
   void paste() override;
+  // The table in slices of columns, each with all runs.
+  void Print(PrintTarget& target) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include "common/core/number_text.h"
 #include "common/core/settings.h"
+#include "common/print_text.h"
 
 namespace zoqedit {
 
@@ -20,6 +21,8 @@ void TextChild::undo() { editor_->undo(); }
 void TextChild::cut() { editor_->cut(); }
 void TextChild::copy() { editor_->copy(); }
 void TextChild::paste() { editor_->paste(); }
+
+void TextChild::Print(PrintTarget& target) { PrintEditorLines(target, editor_->toPlainText().split(QLatin1Char('\n'))); }
 
 void TextChild::colorize() {
   QFont font(EditorFontName(GeneralSettings.FontIndex));

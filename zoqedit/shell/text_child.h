@@ -19,6 +19,7 @@ class TextChild : public ChildWindow {
   void copy() override;
   void paste() override;
   void colorize() override;
+  void Print(PrintTarget& target) override;
 
  private:
   QPlainTextEdit* editor_;

@@ -6,6 +6,7 @@
 #include "common/find_replace_dialog.h"
 #include "shell/editor_font.h"
 #include "common/interaction.h"
+#include "common/print_text.h"
 #include "shell/text_selection.h"
 
 #include <QPlainTextEdit>
@@ -56,6 +57,10 @@ void TextViewerWindow::colorize() {
 }
 
 void TextViewerWindow::copy() { viewer_->copy(); }
+
+void TextViewerWindow::Print(PrintTarget& target) {
+  PrintViewerLines(target, viewer_->toPlainText().split(QLatin1Char('\n')));
+}
 void TextViewerWindow::showFind() { findDialog_->present(); }
 
 void TextViewerWindow::searchAgain(bool, bool) { find(); }

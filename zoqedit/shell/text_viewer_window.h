@@ -27,6 +27,8 @@ class TextViewerWindow : public ChildWindow {
   // A font changed in the settings shows at once.
   void colorize() override;
   void copy() override;
+  // Every line as it stands, tabs unexpanded.
+  void Print(PrintTarget& target) override;
   void showFind() override;
   void searchAgain(bool didFind, bool didReplace) override;
 

@@ -63,7 +63,7 @@ void fluidPasses(const FluidTerms& f, Workspace& w, int& n) {
     }
     bool converged = true;
     for (int i = 1; i <= NF; ++i) {
-      if (std::abs(w.TAVE_FLUID[i] - w.TAVE_FLUID_OLD[i]) > kTolerance) converged = false;
+      converged = converged & !(std::abs(w.TAVE_FLUID[i] - w.TAVE_FLUID_OLD[i]) > kTolerance);
       w.TAVE_FLUID_OLD[i] = w.TAVE_FLUID[i];
     }
     if (converged || n >= kMaxFluidPasses) return;
@@ -142,41 +142,98 @@ struct SweepFlows {
   double Q_pipe = 0;
 };
 
-// One Jacobi sweep: every node from its neighbours' means in TAVE, into TNEW and TF_SOIL.
-SweepFlows soilSweep(const SoilTerms& s, Workspace& w) {
+// One ring of one segment: the NC nodes that share a ring's links and differ only in their
+// circumferential neighbours. Each of B's terms is added in its own loop over the row, so that every
+// node sums the same terms in the same order as it would alone while the loops run across nodes.
+struct SoilRow {
+  const double* __restrict TAVE;  // the row's first node in the sweep's means
+  const double* __restrict TI;
+  double* __restrict TF;
+  double* __restrict TNEW;
+  int NC;
+};
+
+// One link's term added to the B of `count` consecutive nodes.
+[[gnu::always_inline]] inline void addTerm(double* __restrict B, const double* __restrict T, double RC, int count) {
+  for (int c = 0; c < count; ++c) B[c] = B[c] + T[c] / RC;
+}
+
+[[gnu::always_inline]] inline void rowTerms(const SoilTerms& s, const RingTerms& t, const SoilRow& row, int r,
+                                            bool next, bool prev, int segmentStride, double T_fluid,
+                                            double* __restrict B) {
+  const int NC = row.NC;
+  for (int c = 0; c < NC; ++c) B[c] = 0;
+  if (r == 0) {
+    if (s.exchange) {
+      const double fromFluid = T_fluid / t.pipeRC;
+      for (int c = 0; c < NC; ++c) B[c] = B[c] + fromFluid;
+    }
+  } else {
+    addTerm(B, row.TAVE - NC, t.inwardRC, NC);
+  }
+  addTerm(B, r == s.NR - 1 ? s.T_far.data() : row.TAVE + NC, t.outwardRC, NC);
+  if (next) addTerm(B, row.TAVE + segmentStride, t.axialRC, NC);
+  if (prev) addTerm(B, row.TAVE - segmentStride, t.axialRC, NC);
+  addTerm(B + 1, row.TAVE, t.circumferentialRC, NC - 1);  // the previous sector, from the second on
+  addTerm(B, row.TAVE + 1, t.circumferentialRC, NC - 1);  // the next sector, up to the last but one
+}
+
+// The closed-form step of every node of the row, with each node's coefficient by its sectors'
+// neighbours. A coefficient of exactly 0 takes the linear forms, node by node.
+[[gnu::always_inline]] inline void rowSteps(const RingTerms& t, const SoilRow& row, bool next, bool prev, double dt,
+                                            const double* __restrict B) {
+  const int NC = row.NC;
+  double A[kMaxSectors], growth[kMaxSectors];
+  bool linear = false;
+  for (int c = 0; c < NC; ++c) {
+    const Coefficient& coef = t.node[next][prev][c > 0][c < NC - 1];
+    A[c] = coef.A;
+    growth[c] = coef.growth;
+    linear = linear || coef.A == 0;
+  }
+  if (linear) {
+    for (int c = 0; c < NC; ++c) {
+      const NodeStep step = exponentialStep(row.TI[c], A[c], B[c], dt, growth[c]);
+      row.TF[c] = step.end;
+      row.TNEW[c] = step.mean;
+    }
+    return;
+  }
+  // exponentialStep's exponential form, written out so that the loop holds no branch.
+  for (int c = 0; c < NC; ++c) {
+    const double shift = B[c] / A[c];
+    const double x = row.TI[c] + shift;
+    row.TF[c] = x * growth[c] - shift;
+    row.TNEW[c] = x * (growth[c] - 1) / A[c] / dt - shift;
+  }
+}
+
+// One Jacobi sweep: every node from its neighbours' means in TAVE, into TNEW and TF_SOIL. The flows
+// are summed node by node in the order of the nodes. Built twice, and the wider vectors taken where
+// the processor has them: lanes of either width do each node's operations exactly, without fusing.
+__attribute__((target_clones("avx2", "default"))) SweepFlows soilSweep(const SoilTerms& s, Workspace& w) {
   SweepFlows flows;
   const int NA = s.NA, NR = s.NR, NC = s.NC;
   const int segmentStride = NR * NC;
-  const double* TAVE = w.TAVE.data();
+  double B[kMaxSectors], share[kMaxSectors];
   for (int a = 0; a < NA; ++a) {
     const bool next = a < NA - 1, prev = a > 0;
     const double T_fluid = w.T_FLUID[a + 1];
     for (int r = 0; r < NR; ++r) {
       const RingTerms& t = s.ring[r];
-      const bool innermost = r == 0, outermost = r == NR - 1;
-      for (int c = 0; c < NC; ++c) {
-        const int k = (a * NR + r) * NC + c;
-        const bool cprev = c > 0, cnext = c < NC - 1;
-        double B = 0;
-        if (innermost) {
-          if (s.exchange) B = B + T_fluid / t.pipeRC;
-        } else {
-          B = B + TAVE[k - NC] / t.inwardRC;
-        }
-        B = B + (outermost ? s.T_far[c] : TAVE[k + NC]) / t.outwardRC;
-        if (next) B = B + TAVE[k + segmentStride] / t.axialRC;
-        if (prev) B = B + TAVE[k - segmentStride] / t.axialRC;
-        if (cprev) B = B + TAVE[k - 1] / t.circumferentialRC;
-        if (cnext) B = B + TAVE[k + 1] / t.circumferentialRC;
-        const Coefficient& coef = t.node[next][prev][cprev][cnext];
-        const NodeStep step = exponentialStep(w.TI_SOIL[k], coef.A, B, s.dt, coef.growth);
-        w.TF_SOIL[k] = step.end;
-        w.TNEW[k] = step.mean;
-        if (outermost) flows.Q_far += (step.mean - s.T_far[c]) / s.R_out;
-        if (innermost) {
-          const double q = s.exchange ? (T_fluid - step.mean) / s.pipeLink : 0.0;
-          flows.Q_pipe += q;
-          w.T_WALL[a * NC + c] = step.mean + q * s.R_in1;
+      const int k = (a * NR + r) * NC;
+      const SoilRow row{&w.TAVE[k], &w.TI_SOIL[k], &w.TF_SOIL[k], &w.TNEW[k], NC};
+      rowTerms(s, t, row, r, next, prev, segmentStride, T_fluid, B);
+      rowSteps(t, row, next, prev, s.dt, B);
+      if (r == NR - 1) {
+        for (int c = 0; c < NC; ++c) share[c] = (row.TNEW[c] - s.T_far[c]) / s.R_out;
+        for (int c = 0; c < NC; ++c) flows.Q_far += share[c];
+      }
+      if (r == 0) {
+        for (int c = 0; c < NC; ++c) share[c] = s.exchange ? (T_fluid - row.TNEW[c]) / s.pipeLink : 0.0;
+        for (int c = 0; c < NC; ++c) {
+          flows.Q_pipe += share[c];
+          w.T_WALL[a * NC + c] = row.TNEW[c] + share[c] * s.R_in1;
         }
       }
     }
@@ -192,7 +249,7 @@ SweepFlows soilSweeps(const SoilTerms& s, Workspace& w, int& n) {
     const SweepFlows flows = soilSweep(s, w);
     bool changed = false;
     for (int k = 0; k < nodes; ++k) {
-      if (std::abs(w.TNEW[k] - w.TAVE[k]) > kTolerance) changed = true;
+      changed = changed | (std::abs(w.TNEW[k] - w.TAVE[k]) > kTolerance);
       w.TAVE[k] = w.TNEW[k];
     }
     if (!(changed && n <= kMaxSoilSweeps)) return flows;

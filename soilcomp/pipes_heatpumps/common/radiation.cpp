@@ -11,13 +11,6 @@ double blackBodyCoefficient(double t1, double t2) {
 
 }  // namespace
 
-// The emissivity leads the product, as the factors are written; grouped with the black-body part
-// first the result would differ in its last bit.
-double H_RADIATION(double t1, double t2, double emissivity) {
-  const double T1 = t1 + 273.15, T2 = t2 + 273.15;
-  return emissivity * kRadiationConstant * (T1 + T2) * (T1 * T1 + T2 * T2);
-}
-
 float H_RADIATE(float t1, float t2, float emissivity) {
   const float T1 = t1 + 273.15f, T2 = t2 + 273.15f;
   return emissivity * 2.0412e-07f * (T1 + T2) * (T1 * T1 + T2 * T2);

@@ -7,7 +7,13 @@ namespace soilcomp {
 inline constexpr double kRadiationConstant = 2.0412e-07;
 
 // emissivity x constant x (T1 + T2)(T1² + T2²), T in kelvin; symmetric in the two temperatures.
-double H_RADIATION(double t1, double t2, double emissivity);
+// Here in full, as the surface balances call it for every node in every pass. The emissivity leads
+// the product, as the factors are written; grouped with the black-body part first the result would
+// differ in its last bit.
+inline double H_RADIATION(double t1, double t2, double emissivity) {
+  const double T1 = t1 + 273.15, T2 = t2 + 273.15;
+  return emissivity * kRadiationConstant * (T1 + T2) * (T1 * T1 + T2 * T2);
+}
 // The same in single precision.
 float H_RADIATE(float t1, float t2, float emissivity);
 // Between two grey surfaces; a surface of emissivity 0 or less takes no part, and with neither

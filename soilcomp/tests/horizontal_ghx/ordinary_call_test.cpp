@@ -224,22 +224,34 @@ TEST(Type997OrdinaryCall, NegativeInputsAreAllReportedAndNothingIsStored) {
   EXPECT_EQ(unit.outputs, outputs);
 }
 
-// A temperature that is not a number must not be stored and carried into the following steps.
-TEST(Type997OrdinaryCall, NonFiniteTemperaturesAreOneFatalAndNothingIsStored) {
-  const TestDeck deck;
-  Weather w;
-  w.T_INLET = std::numeric_limits<double>::quiet_NaN(), w.FLOW_INLET = 300.0;
-  Simulation run;
-  auto& unit = run.add(1, deck, w);
-  ASSERT_TRUE(run.h.initialize());
-  const std::vector<double> stored = unit.staticStore, outputs = unit.outputs;
-  run.h.iterate(1);
-  ASSERT_EQ(run.h.messages().size(), 1u);
-  EXPECT_EQ(run.h.messages()[0].text, kNotFiniteMessage);
-  EXPECT_EQ(run.h.messages()[0].severityWord, "Fatal");
-  EXPECT_TRUE(run.h.errorFound());
-  EXPECT_EQ(unit.outputs, outputs);
-  for (size_t i = 0; i < stored.size(); ++i) ASSERT_EQ(unit.staticStore[i], stored[i]) << i;
+// A temperature or an output that is not a number must not be stored and carried into the
+// following steps: an inlet that is not a number spoils the temperatures; one far beyond any fluid
+// leaves them finite (at the pass limit) but overflows the heat flows.
+TEST(Type997OrdinaryCall, NonFiniteTemperaturesOrOutputsAreOneFatalAndNothingIsStored) {
+  struct Case {
+    const char* name;
+    double T_INLET, FLOW_INLET;
+    const char* message;
+  };
+  for (const Case& c : {Case{"inlet not a number", std::numeric_limits<double>::quiet_NaN(), 300.0, kNotFiniteMessage},
+                        Case{"inlet far beyond any fluid", 2e305, 300.0, kNotFiniteOutputsMessage}}) {
+    SCOPED_TRACE(c.name);
+    const TestDeck deck;
+    Weather w;
+    w.T_INLET = c.T_INLET, w.FLOW_INLET = c.FLOW_INLET;
+    Simulation run;
+    auto& unit = run.add(1, deck, w);
+    ASSERT_TRUE(run.h.initialize());
+    const std::vector<double> stored = unit.staticStore, outputs = unit.outputs;
+    run.h.iterate(1);
+    std::vector<std::string> fatals;
+    for (const auto& m : run.h.messages())
+      if (m.severityWord == "Fatal") fatals.push_back(m.text);
+    EXPECT_EQ(fatals, std::vector<std::string>{c.message});
+    EXPECT_TRUE(run.h.errorFound());
+    EXPECT_EQ(unit.outputs, outputs);
+    for (size_t i = 0; i < stored.size(); ++i) ASSERT_EQ(unit.staticStore[i], stored[i]) << i;
+  }
 }
 
 // Directions are checked at the start time only; a re-read that brings an illegal one is reported

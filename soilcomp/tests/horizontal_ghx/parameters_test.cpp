@@ -207,6 +207,7 @@ TEST(GhxParameterChecks, EachBadEntryGetsItsMessage) {
       {n + 34, 0.0, "The viscosity of the fluid must be greater than 0."},
       {n + 35, 0.0, "The thermal conductivity of the soil layer must be greater than 0."},
       {n + 40, 0.0, "The density of the soil layer must be greater than 0."},
+      {n + 40, 1e308, "The density of the soil layer is too large: density times specific heat must not exceed 1E+100."},
       {n + 41, 0.0, "The specific heat of the soil layer must be greater than 0."},
       {n + 42, 0.0, "The thickness of the soil layer must be greater than 0."},
       {B + 35, -40.0, nullptr},  // TMEAN_SURF is not checked

@@ -76,7 +76,8 @@ bool parseGrid(const std::string& text, const std::vector<int>& counts, int depe
       __builtin_add_overflow(needed, axisValues, &needed)) {
     needed = kBeyond;
   }
-  if (numbers.size() < needed) {
+  // Values left over mean a grid of another shape: read as this one, every value would be shifted.
+  if (numbers.size() != needed) {
     error = "Data file \"" + fileLabel + "\" holds " + std::to_string(numbers.size()) + " values; the grid needs " +
             (needed == kBeyond ? std::string("more than can be held") : std::to_string(needed)) + ".";
     return false;

@@ -128,6 +128,8 @@ const zoq::kernel::GridData* dataGrid(const char* routine, int lu, int nind, con
                                          " independent and " + std::to_string(ny) + " dependent values.");
     return nullptr;
   }
+  // Read by name, not through the unit: noted so that no printer writes over it during the run.
+  zoq::rt::LogicalUnits::instance().noteRead(lu);
   std::string error;
   const auto* grid = zoq::kernel::loadGrid(*file, std::vector<int>(nx, nx + nind), ny, error);
   if (!grid) kernel().reportFatal(unit, type, std::string(routine) + ": " + error);

@@ -106,6 +106,9 @@ struct BadFile {
 TEST_F(DataFiles, FaultsAreFatalWithTheFileNameAndNothingIsReadBeyond) {
   for (const BadFile& c : {BadFile{"missing.dat", nullptr, {3, 2}, "cannot be opened"},
                            BadFile{"short.dat", "0 1 3\n10 20\n7 0 12 0\n9", {3, 2}, "holds 10 values; the grid needs 17"},
+                           // A 4-point axis read for 3 points would shift every value after it.
+                           BadFile{"long.dat", "0 1 3 4\n10 20\n1 2 3 4 5 6 7 8\n1 2 3 4 5 6 7 8\n", {3, 2},
+                                   "holds 22 values; the grid needs 17"},
                            BadFile{"bad.dat", "0 1 3\n10 20\n7 0 1.2x 0\n", {3, 2}, "\"1.2x\" is not a number"},
                            BadFile{"order.dat", "0 3 1\n10 20\n1 1 1 1 1 1 1 1 1 1 1 1\n", {3, 2},
                                    "independent variable 1 do not increase"},

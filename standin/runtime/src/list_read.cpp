@@ -61,9 +61,9 @@ std::optional<double> parseReal(std::string_view text) {
   return value;
 }
 
-// The items of a line up to its end, its slash or its first fault. A null value is an empty item,
-// or a fault with its sentence when `nullsAreFaults`.
-ListItems scanItems(std::string_view line, bool nullsAreFaults) {
+// The items of a line up to its end, its slash, its first fault or the item that completes `wanted`
+// values. A null value is an empty item, or a fault with its sentence when `nullsAreFaults`.
+ListItems scanItems(std::string_view line, bool nullsAreFaults, std::size_t wanted) {
   ListItems items;
   auto fail = [&](const std::string& what) {
     items.fault = what;
@@ -71,7 +71,8 @@ ListItems scanItems(std::string_view line, bool nullsAreFaults) {
   };
   std::size_t i = 0;
   int position = 0;        // of the value being read, from 1
-  for (;;) {
+  std::size_t taken = 0;   // values the items hold
+  while (taken < wanted) {
     while (i < line.size() && isBlank(line[i])) ++i;
     if (i >= line.size()) break;
     if (line[i] == '/') {
@@ -82,7 +83,8 @@ ListItems scanItems(std::string_view line, bool nullsAreFaults) {
     // Commas after values are taken with them: a comma here follows another or starts the line.
     if (line[i] == ',') {
       if (nullsAreFaults) return fail("value " + std::to_string(position) + " is empty (a null value)");
-      items.values.emplace_back();
+      items.items.emplace_back();
+      ++taken;
       ++i;
       continue;
     }
@@ -112,7 +114,8 @@ ListItems scanItems(std::string_view line, bool nullsAreFaults) {
       return fail("\"" + std::string(line.substr(start, i - start)) + "\" (value " + std::to_string(position) +
                   ") is not a number");
     }
-    items.values.insert(items.values.end(), repeats, value);
+    items.items.push_back(ListItem{repeats, value});
+    taken += repeats;
     // A comma that follows the value, after blanks, is its separator and no null value.
     while (i < line.size() && isBlank(line[i])) ++i;
     if (i < line.size() && line[i] == ',') ++i;
@@ -122,17 +125,16 @@ ListItems scanItems(std::string_view line, bool nullsAreFaults) {
 
 }  // namespace
 
-ListItems readListItems(std::string_view line) { return scanItems(line, false); }
+ListItems readListItems(std::string_view line, std::size_t wanted) { return scanItems(line, false, wanted); }
 
 std::optional<std::vector<double>> readListDirected(std::string_view line, std::string* error) {
-  ListItems items = scanItems(line, true);
+  ListItems items = scanItems(line, true, SIZE_MAX);
   if (items.fault) {
     if (error) *error = *items.fault;
     return std::nullopt;
   }
   std::vector<double> values;
-  values.reserve(items.values.size());
-  for (const auto& value : items.values) values.push_back(*value);
+  for (const auto& item : items.items) values.insert(values.end(), item.count, *item.value);
   return values;
 }
 

@@ -13,7 +13,9 @@ LogicalUnits& LogicalUnits::instance() {
 void LogicalUnits::assign(int lu, const std::filesystem::path& file) {
   auto it = units_.find(lu);
   if (it != units_.end() && it->second.file != file) close(lu);
-  units_[lu].file = file;
+  Entry& entry = units_[lu];
+  if (entry.file != file) entry.read = false;
+  entry.file = file;
 }
 
 std::optional<std::filesystem::path> LogicalUnits::fileName(int lu) const {
@@ -31,6 +33,9 @@ bool LogicalUnits::open(int lu, Access access, OpenStatus status, std::string* e
   if (it == units_.end()) return fail("no file is assigned to logical unit " + std::to_string(lu));
   Entry& entry = it->second;
   if (entry.stream && entry.access == access) return true;
+  if (access == Access::Write && entry.read) {
+    return fail("logical unit " + std::to_string(lu) + " is read by this run from \"" + entry.file.string() + "\"");
+  }
   if (entry.stream) close(lu);
 
   std::error_code ec;
@@ -44,7 +49,14 @@ bool LogicalUnits::open(int lu, Access access, OpenStatus status, std::string* e
     return fail("cannot open file \"" + entry.file.string() + "\": " + std::strerror(errno));
   }
   entry.access = access;
+  entry.writeFailed = false;
+  if (access == Access::Read) entry.read = true;
   return true;
+}
+
+void LogicalUnits::noteRead(int lu) {
+  auto it = units_.find(lu);
+  if (it != units_.end()) it->second.read = true;
 }
 
 bool LogicalUnits::isOpen(int lu) const {
@@ -56,7 +68,9 @@ bool LogicalUnits::writeLine(int lu, std::string_view line) {
   auto it = units_.find(lu);
   if (it == units_.end() || !it->second.stream || it->second.access != Access::Write) return false;
   std::FILE* f = it->second.stream;
-  return std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fputc('\n', f) != EOF;
+  const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fputc('\n', f) != EOF;
+  if (!written) it->second.writeFailed = true;
+  return written;
 }
 
 bool LogicalUnits::readLine(int lu, std::string& line) {
@@ -81,19 +95,27 @@ void LogicalUnits::rewind(int lu) {
 
 void LogicalUnits::flush(int lu) {
   auto it = units_.find(lu);
-  if (it != units_.end() && it->second.stream) std::fflush(it->second.stream);
+  if (it != units_.end() && it->second.stream && std::fflush(it->second.stream) != 0) it->second.writeFailed = true;
 }
 
-void LogicalUnits::close(int lu) {
+bool LogicalUnits::close(int lu) {
   auto it = units_.find(lu);
-  if (it != units_.end() && it->second.stream) {
-    std::fclose(it->second.stream);
-    it->second.stream = nullptr;
-  }
+  if (it == units_.end() || !it->second.stream) return true;
+  Entry& entry = it->second;
+  // Buffered lines reach the file only now: a full disk shows here.
+  const bool closed = std::fclose(entry.stream) == 0;
+  entry.stream = nullptr;
+  const bool whole = closed && !entry.writeFailed;
+  entry.writeFailed = false;
+  return whole;
 }
 
-void LogicalUnits::closeAll() {
-  for (auto& [lu, entry] : units_) close(lu);
+std::vector<std::filesystem::path> LogicalUnits::closeAll(int keptOpen) {
+  std::vector<std::filesystem::path> notWhole;
+  for (auto& [lu, entry] : units_) {
+    if (lu != keptOpen && !close(lu)) notWhole.push_back(entry.file);
+  }
+  return notWhole;
 }
 
 void LogicalUnits::reset() {

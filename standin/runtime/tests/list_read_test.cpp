@@ -46,28 +46,45 @@ TEST(ListReadErrors, NameTheValueAndItsPosition) {
   EXPECT_FALSE(readListDirected("x"));  // without a place for the text
 }
 
-// As a read of variables meets a line: nulls are empty items, a slash is noted, and a fault keeps the
-// items before it.
-TEST(ListItems, NullsSlashAndTheItemsBeforeAFault) {
+// As a read of variables meets a line: nulls are empty items, a repeat is one item with its count, a
+// slash is noted, and a fault keeps the items before it.
+TEST(ListItems, NullsRepeatsSlashAndTheItemsBeforeAFault) {
   const std::optional<double> null;
   struct Case {
     const char* line;
-    std::vector<std::optional<double>> items;
+    std::vector<ListItem> items;
     bool slash;
     bool fault;
   };
-  for (const Case& c : {Case{"1,,2", {1.0, null, 2.0}, false, false}, Case{",1", {null, 1.0}, false, false},
-                        Case{" , ,", {null, null}, false, false}, Case{"2* 3", {null, null, 3.0}, false, false},
-                        Case{"2*1.5,", {1.5, 1.5}, false, false}, Case{"1 /", {1.0}, true, false},
-                        Case{"/", {}, true, false}, Case{"1 2, / x", {1.0, 2.0}, true, false},
-                        Case{"", {}, false, false}, Case{"1 2 abc 4", {1.0, 2.0}, false, true},
-                        Case{"1,,x", {1.0, null}, false, true}, Case{"0*1 2", {}, false, true}}) {
+  for (const Case& c : {Case{"1,,2", {{1, 1.0}, {1, null}, {1, 2.0}}, false, false},
+                        Case{",1", {{1, null}, {1, 1.0}}, false, false},
+                        Case{" , ,", {{1, null}, {1, null}}, false, false},
+                        Case{"2* 3", {{2, null}, {1, 3.0}}, false, false}, Case{"2*1.5,", {{2, 1.5}}, false, false},
+                        Case{"1 /", {{1, 1.0}}, true, false}, Case{"/", {}, true, false},
+                        Case{"1 2, / x", {{1, 1.0}, {1, 2.0}}, true, false}, Case{"", {}, false, false},
+                        Case{"1 2 abc 4", {{1, 1.0}, {1, 2.0}}, false, true},
+                        Case{"1,,x", {{1, 1.0}, {1, null}}, false, true}, Case{"0*1 2", {}, false, true}}) {
     const ListItems items = readListItems(c.line);
-    EXPECT_EQ(items.values, c.items) << c.line;
+    EXPECT_EQ(items.items, c.items) << c.line;
     EXPECT_EQ(items.endedBySlash, c.slash) << c.line;
     EXPECT_EQ(items.fault.has_value(), c.fault) << c.line;
   }
   EXPECT_NE(readListItems("1 abc").fault.value_or("").find("\"abc\" (value 2)"), std::string::npos);
+}
+
+// A read that needs two values stops at the item that gives them: what follows is never looked at,
+// and a line of millions of repeated values costs no more than its text.
+TEST(ListItems, StopAtTheItemThatCompletesTheValuesWanted) {
+  EXPECT_EQ(readListItems("1 2 abc", 2).items, (std::vector<ListItem>{{1, 1.0}, {1, 2.0}}));
+  EXPECT_FALSE(readListItems("1 2 abc", 2).fault);
+  EXPECT_EQ(readListItems("3*7 abc", 2).items, (std::vector<ListItem>{{3, 7.0}}));
+  EXPECT_TRUE(readListItems("1 abc", 2).fault);
+  std::string repeats;
+  for (int i = 0; i < 3000; ++i) repeats += "1000000*1 ";
+  EXPECT_EQ(readListItems(repeats, 2).items, (std::vector<ListItem>{{1000000, 1.0}}));
+  const ListItems all = readListItems(repeats);
+  ASSERT_EQ(all.items.size(), 3000u);
+  EXPECT_EQ(all.items.back(), (ListItem{1000000, 1.0}));
 }
 
 }  // namespace

@@ -84,5 +84,45 @@ TEST_F(Units, OpenFaultsNameTheUnitOrTheFile) {
   EXPECT_EQ(contents(folder / "there.txt"), "x");
 }
 
+// Opening it for writing would empty the file that the run reads: while the unit is open for
+// reading, after it was closed, or when the file was read by name (a data file).
+TEST_F(Units, AUnitTheRunHasReadIsNotOpenedForWriting) {
+  enum class Read { StillOpen, Closed, ByName };
+  for (Read how : {Read::StillOpen, Read::Closed, Read::ByName}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    units.reset();
+    std::ofstream(folder / "in.txt") << "data\n";
+    units.assign(25, folder / "in.txt");
+    if (how == Read::ByName) {
+      units.noteRead(25);
+    } else {
+      ASSERT_TRUE(units.open(25, Access::Read, OpenStatus::Old));
+      if (how == Read::Closed) units.close(25);
+    }
+    std::string error;
+    EXPECT_FALSE(units.open(25, Access::Write, OpenStatus::Replace, &error));
+    EXPECT_NE(error.find("logical unit 25 is read by this run from"), std::string::npos) << error;
+    EXPECT_EQ(contents(folder / "in.txt"), "data\n");
+    if (how == Read::StillOpen) {
+      std::string line;
+      EXPECT_TRUE(units.readLine(25, line));
+    }
+  }
+  // Another file on the unit is a new start: it may be written.
+  units.assign(25, folder / "out.txt");
+  EXPECT_TRUE(units.open(25, Access::Write, OpenStatus::Replace));
+}
+
+TEST_F(Units, AFailedWriteShowsWhenTheUnitIsClosed) {
+  units.assign(26, "/dev/full");
+  units.assign(27, folder / "fine.txt");
+  for (int lu : {26, 27}) {
+    ASSERT_TRUE(units.open(lu, Access::Write, OpenStatus::Replace));
+    units.writeLine(lu, "a line");
+  }
+  EXPECT_EQ(units.closeAll(), std::vector<fs::path>{"/dev/full"});
+  EXPECT_EQ(contents(folder / "fine.txt"), "a line\n");
+}
+
 }  // namespace
 }  // namespace zoq::rt

@@ -55,6 +55,10 @@ void startPrinting(Unit& unit, double time) {
     return;
   }
   const int lu = logicalUnit(unit);
+  if (lu == Kernel::kListingUnit) {
+    reportBadParameter(unit, 1, "The column file cannot be written on logical unit 6, the listing's.");
+    return;
+  }
   std::string error;
   if (!rt::LogicalUnits::instance().open(lu, rt::Access::Write, rt::OpenStatus::Replace, &error)) {
     reportBadParameter(unit, 1, "The column file cannot be written: " + error + ".");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "deck_reader.h"
 #include "routine_table.h"
@@ -25,6 +26,15 @@ class Checker {
       error(fault.error.line, fault.error.message);
       return std::nan("");
     }
+  }
+
+  // The value of a parameter or an initial value: a number reads as NaN or infinity too, and no
+  // component can work with those.
+  double finiteValue(const DeckValue& v) {
+    const std::size_t errorsBefore = errors.size();
+    const double x = value(v);
+    if (errors.size() == errorsBefore && !std::isfinite(x)) error(v.line, "\"" + v.text + "\" is not a finite number.");
+    return x;
   }
 
   std::string lineText(int line) const {
@@ -90,8 +100,8 @@ void checkUnit(Checker& c, const Deck& deck, const DeckUnit& unit, PlannedUnit& 
   if (!isKnownType(unit.type)) {
     c.error(unit.line, "type " + std::to_string(unit.type) + " is not a type that this runner knows.");
   }
-  for (const auto& p : unit.parameters) planned.parameters.push_back(c.value(p));
-  for (const auto& v : unit.initialValues) planned.initialValues.push_back(c.value(v));
+  for (const auto& p : unit.parameters) planned.parameters.push_back(c.finiteValue(p));
+  for (const auto& v : unit.initialValues) planned.initialValues.push_back(c.finiteValue(v));
   for (const auto& source : unit.inputs) {
     if (source.kind == InputSource::Kind::Output) {
       bool found = false;
@@ -138,15 +148,26 @@ CheckResult checkDeck(const Deck& deck, const Expressions& expressions, const st
   checkSimulation(c, deck, result.plan.settings);
   checkTolerancesAndLimits(c, deck, result.plan.settings);
 
+  // A component may write any file it is given: none may be the deck or the run's own result files.
+  const std::string base = (deckFile.parent_path() / deckFile.stem()).string();
+  const std::pair<std::filesystem::path, const char*> runFiles[] = {
+      {deckFile, "the deck itself"}, {base + ".LST", "the run's listing"}, {base + ".log", "the run's log"}};
   std::set<int> logicalUnits;
   for (const auto& a : deck.assignments) {
+    const std::filesystem::path file = existingCaseVariant(resolveAssignedFile(a.file, deckFile));
     if (a.logicalUnit == kernel::Kernel::kListingUnit) {
       c.error(a.line, "logical unit " + std::to_string(a.logicalUnit) + " is the listing's; choose another.");
     } else if (!logicalUnits.insert(a.logicalUnit).second) {
       c.error(a.line, "logical unit " + std::to_string(a.logicalUnit) + " is assigned twice.");
     }
-    result.plan.assignments.push_back(
-        PlannedAssignment{a.logicalUnit, existingCaseVariant(resolveAssignedFile(a.file, deckFile)), a.line});
+    for (const auto& [runFile, what] : runFiles) {
+      std::error_code ec;
+      if (file == runFile || std::filesystem::equivalent(file, runFile, ec)) {
+        c.error(a.line, "the file \"" + a.file + "\" of logical unit " + std::to_string(a.logicalUnit) + " is " +
+                            what + ".");
+      }
+    }
+    result.plan.assignments.push_back(PlannedAssignment{a.logicalUnit, file, a.line});
   }
   for (const auto& unit : deck.units) checkUnit(c, deck, unit, result.plan.units.emplace_back());
   for (const auto& ref : expressions.outputReferences()) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <map>
 
 namespace zoq::zoqexe {
 
@@ -381,6 +382,8 @@ void readLabels(Scanner& scan, DeckUnit& unit, int line) {
 }
 
 void readStatements(Scanner& scan, Deck& deck) {
+  // The statements that stand once in a deck: a second would silently replace the first.
+  std::map<std::string, int> onceOnly = {{"VERSION", 0}, {"SIMULATION", 0}, {"TOLERANCES", 0}, {"LIMITS", 0}};
   while (scan.nextStatementLine()) {
     const std::string keyword = toUpper(scan.word());
     const int line = scan.line();
@@ -388,6 +391,10 @@ void readStatements(Scanner& scan, Deck& deck) {
     if (keyword == "END") {
       deck.endLine = line;
       return;
+    }
+    if (const auto once = onceOnly.find(keyword); once != onceOnly.end()) {
+      if (once->second != 0) scan.fail(keyword + " stands already in line " + std::to_string(once->second) + ".");
+      once->second = line;
     }
     if (keyword == "VERSION") {
       const std::string text = scan.token();

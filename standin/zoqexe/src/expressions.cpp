@@ -95,8 +95,45 @@ std::optional<int> smallNumber(const std::string& digits) {
   return value;
 }
 
+// The names that stand for [u,o] references are the runner's own: a deck that wrote one would read
+// or replace a unit's output behind the reference's back.
+constexpr std::string_view kReferencePrefix = "ZQOUT_";
+
 std::string referenceName(int unit, int output) {
-  return "ZQOUT_" + std::to_string(unit) + "_" + std::to_string(output);
+  return std::string(kReferencePrefix) + std::to_string(unit) + "_" + std::to_string(output);
+}
+
+// muparser's own operators would pass into the deck: "=" and its kin assign to a variable, and a
+// comma outside parentheses makes a list of results. A deck expression gives one value and changes
+// nothing; this says what else the text does, if anything.
+std::optional<std::string> notOneValue(const std::string& text) {
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '(' || c == '[') ++depth;
+    if (c == ')' || c == ']') --depth;
+    if (c == ',' && depth <= 0) return "it gives more than one value";
+    if (c == '=') {
+      const char before = i > 0 ? text[i - 1] : ' ', after = i + 1 < text.size() ? text[i + 1] : ' ';
+      const bool comparison = after == '=' || before == '=' || before == '<' || before == '>' || before == '!';
+      if (!comparison) return "it assigns a value";
+    }
+  }
+  return std::nullopt;
+}
+
+bool isReservedReferenceName(const std::string& name) { return name.rfind(kReferencePrefix, 0) == 0; }
+
+// The first reference name written in an upper-cased expression text.
+std::optional<std::string> referenceNameWritten(const std::string& text) {
+  auto isNameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (auto at = text.find(kReferencePrefix); at != std::string::npos; at = text.find(kReferencePrefix, at + 1)) {
+    if (at > 0 && isNameChar(text[at - 1])) continue;
+    std::size_t end = at;
+    while (end < text.size() && isNameChar(text[end])) ++end;
+    return text.substr(at, end - at);
+  }
+  return std::nullopt;
 }
 
 [[noreturn]] void fault(int line, std::string message, const std::string& text) {
@@ -130,7 +167,8 @@ Expressions::Expressions(const Deck& deck) {
   };
   std::vector<Pending> pending;
   auto declare = [&](const Definition& d, bool isEquation) {
-    if (kReservedNames.count(d.name)) fault(d.line, "\"" + d.name + "\" is a reserved name.", lineText(d.line));
+    if (kReservedNames.count(d.name) || isReservedReferenceName(d.name))
+      fault(d.line, "\"" + d.name + "\" is a reserved name.", lineText(d.line));
     if (names_.count(d.name)) fault(d.line, "\"" + d.name + "\" is defined twice.", lineText(d.line));
     names_[d.name] = &slots_.emplace_back(0.0);
     pending.push_back(Pending{&d, isEquation, {}, {}});
@@ -142,6 +180,11 @@ Expressions::Expressions(const Deck& deck) {
   std::map<std::string, double*> referenceSlotByName;
   for (auto& p : pending) {
     std::string text = toUpper(p.definition->expression);
+    if (const auto reserved = referenceNameWritten(text))
+      fault(p.definition->line, "\"" + *reserved + "\" is a reserved name.", lineText(p.definition->line));
+    if (const auto what = notOneValue(text))
+      fault(p.definition->line, "bad expression for " + p.definition->name + ": " + *what + ".",
+            lineText(p.definition->line));
     std::string rewritten;
     std::size_t last = 0;
     for (auto ref = nextReference(text, 0); ref; ref = nextReference(text, last)) {
@@ -202,7 +245,7 @@ Expressions::Expressions(const Deck& deck) {
     const std::string& name = p.definition->name;
     while (v.nextUse < p.uses.size()) {
       const std::string& use = p.uses[v.nextUse++];
-      if (use.rfind("ZQOUT_", 0) == 0 && referenceSlotByName.count(use)) {
+      if (isReservedReferenceName(use) && referenceSlotByName.count(use)) {
         v.outputs = true;
         continue;
       }
@@ -275,6 +318,10 @@ void Expressions::evaluateItem(Item& item) {
 
 double Expressions::constantValue(const DeckValue& value) const {
   if (auto number = plainNumber(value.text)) return *number;
+  if (const auto what = notOneValue(value.text)) {
+    throw DeckFault(
+        DeckError{value.line, "\"" + value.text + "\" is not a number or an expression of constants (" + *what + ").", ""});
+  }
   auto parser = makeParser();
   try {
     parser->SetExpr(toUpper(value.text));

@@ -64,7 +64,8 @@ void Listing::error(const DeckError& error) { line(formatDeckError(error)); }
 bool Log::write() const {
   std::ofstream out(file_, std::ios::binary | std::ios::trunc);
   for (const auto& l : lines_) out << l << '\n';
-  return static_cast<bool>(out.flush());
+  out.close();
+  return !out.fail();
 }
 
 }  // namespace zoq::zoqexe

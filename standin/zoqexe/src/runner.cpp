@@ -1,5 +1,6 @@
 #include "runner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <ostream>
@@ -220,14 +221,25 @@ int simulate(Run& run, const Deck& deck, Expressions& expressions, const RunPlan
   return summarize(run, outcome, settings);
 }
 
-int runDeck(Run& run) {
-  run.log.line("Deck: " + run.deckFile.string());
-  std::ifstream in(run.deckFile, std::ios::binary);
-  if (!in) return run.deckFailed({DeckError{1, "the deck file \"" + run.deckFile.string() + "\" cannot be read.", ""}});
-  std::stringstream text;
-  text << in.rdbuf();
+// The deck's text, or why there is none. Only a regular file is a deck: a folder reads as nothing,
+// a FIFO blocks for ever and a device may never end.
+std::optional<std::string> readDeckFile(const std::filesystem::path& deckFile, std::string& text) {
+  std::error_code ec;
+  const auto type = std::filesystem::status(deckFile, ec).type();
+  const std::string name = "the deck \"" + deckFile.string() + "\"";
+  if (type == std::filesystem::file_type::not_found) return name + " does not exist.";
+  if (type != std::filesystem::file_type::regular) return name + " is not a regular file.";
+  std::ifstream in(deckFile, std::ios::binary);
+  std::stringstream read;
+  read << in.rdbuf();
+  if (!in) return name + " cannot be read.";
+  text = read.str();
+  return std::nullopt;
+}
 
-  DeckReadResult read = readDeck(text.str());
+int runDeck(Run& run, const std::string& text) {
+  run.log.line("Deck: " + run.deckFile.string());
+  DeckReadResult read = readDeck(text);
   run.listing.deckEcho(read.deck.lines);
   run.listing.ignoredStatements(read.deck);
   if (read.error) return run.deckFailed({*read.error});
@@ -244,6 +256,33 @@ int runDeck(Run& run) {
   }
 }
 
+// Closes every file of the run, the listing last so that it can name the files that are not whole;
+// a run whose result files are not whole has not succeeded.
+int finishResultFiles(int status, Listing& listing, Log& log, const RunnerEnvironment& environment) {
+  auto& units = rt::LogicalUnits::instance();
+  std::vector<std::filesystem::path> notWhole = units.closeAll(Kernel::kListingUnit);
+  for (const auto& file : notWhole) listing.line("*** The file " + file.string() + " was not written whole.");
+  if (!listing.ok() || !units.close(Kernel::kListingUnit)) notWhole.push_back(listing.file());
+  if (!notWhole.empty() && status == kSuccess) status = kSimulationErrors;
+  for (const auto& file : notWhole) log.line("Not written whole: " + file.string());
+  log.line("Exit status: " + std::to_string(status));
+  if (!log.write()) {
+    notWhole.push_back(log.file());
+    if (status == kSuccess) status = kSimulationErrors;
+  }
+  if (environment.console) {
+    for (const auto& file : notWhole) *environment.console << "ZOQEXE: cannot write " << file.string() << '\n';
+  }
+  return status;
+}
+
+// "/" and letters only: an option, never a deck, so that a mistyped option writes no result files at
+// the root of the file system.
+bool looksLikeOption(const std::string& arg) {
+  return arg.size() >= 2 && arg[0] == '/' &&
+         std::all_of(arg.begin() + 1, arg.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
 }  // namespace
 
 std::string countOf(std::size_t count, const std::string& noun) {
@@ -258,7 +297,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
       command.noPause = true;
     else if (isOption(arg, 'H'))
       command.hidden = true;
-    else if (!haveDeck) {
+    else if (looksLikeOption(arg)) {
+      error = "unknown option \"" + arg + "\"";
+      return std::nullopt;
+    } else if (!haveDeck) {
       command.deck = arg;
       haveDeck = true;
     } else {
@@ -299,6 +341,13 @@ int runZoqexe(const std::vector<std::string>& arguments, const RunnerEnvironment
     }
   }
 
+  // A deck that cannot be read leaves no result files.
+  std::string deckText;
+  if (const auto fault = readDeckFile(deckFile, deckText)) {
+    if (environment.console) *environment.console << "ZOQEXE: " << *fault << '\n';
+    return kDeckFailed;
+  }
+
   Kernel::instance().reset();
   Listing listing(listingFile);
   Log log(logFile);
@@ -307,15 +356,9 @@ int runZoqexe(const std::vector<std::string>& arguments, const RunnerEnvironment
   std::filesystem::current_path(deckFile.parent_path(), ec);
 
   Run run{runEnvironment, deckFile, listing, log};
-  const int status = runDeck(run);
+  const int status = runDeck(run, deckText);
 
-  rt::LogicalUnits::instance().closeAll();
-  log.line("Exit status: " + std::to_string(status));
-  if (!log.write() && environment.console)
-    *environment.console << "ZOQEXE: cannot write " << log.file().string() << '\n';
-  if (!listing.ok() && environment.console)
-    *environment.console << "ZOQEXE: cannot write " << listing.file().string() << '\n';
-  return status;
+  return finishResultFiles(status, listing, log, environment);
 }
 
 }  // namespace zoq::zoqexe

@@ -175,5 +175,19 @@ TEST(DeckChecker, RejectsSimulationTimesThatCannotRun) {
   }
 }
 
+// The simulation times and the constants refuse them already; a component cannot work with them either.
+TEST(DeckChecker, ParametersAndInitialValuesMustBeFiniteNumbers) {
+  Deck deck;
+  const auto result = check(
+      "SIMULATION 0 1 1\nUNIT 1 TYPE 9001\nPARAMETERS 4\nnan inf -Infinity 1E308*10\nINPUTS 2\n0,0 0,0\nNAN 1.5\nEND\n",
+      deck);
+  std::vector<std::string> messages;
+  for (const auto& e : result.errors) messages.push_back(std::to_string(e.line) + ": " + e.message);
+  EXPECT_EQ(messages, (std::vector<std::string>{"4: \"nan\" is not a finite number.", "4: \"inf\" is not a finite number.",
+                                                "4: \"-Infinity\" is not a finite number.",
+                                                "4: \"1E308*10\" is not a finite number.",
+                                                "7: \"NAN\" is not a finite number."}));
+}
+
 }  // namespace
 }  // namespace zoq::zoqexe

@@ -146,7 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                             "DERIVATIVES of unit 1 stands already in line 2"},
                     BadDeck{"ASSIGN without a logical unit", "ASSIGN \"x y.txt\"\nEND\n", 1, "logical unit"},
                     BadDeck{"SIMULATION with two values", "SIMULATION 0 1\nEND\n", 1, "takes 3 values"},
-                    BadDeck{"an empty deck", "", 1, "empty"}));
+                    BadDeck{"an empty deck", "", 1, "empty"},
+                    BadDeck{"a second SIMULATION", "SIMULATION 0 1 1\n* longer\nSIMULATION 0 9 1\nEND\n", 3,
+                            "SIMULATION stands already in line 1."},
+                    BadDeck{"a second TOLERANCES", "TOLERANCES 0.1\nTOLERANCES 0.01\nEND\n", 2,
+                            "TOLERANCES stands already in line 1."},
+                    BadDeck{"a second LIMITS", "CONSTANTS 0\nLIMITS 5\nlimits 9\nEND\n", 3,
+                            "LIMITS stands already in line 2."},
+                    BadDeck{"a second VERSION", "VERSION 17\nVERSION 18\nEND\n", 2, "VERSION stands already in line 1."}));
 
 TEST(DeckReader, ReadsLfAndCrlfAlike) {
   const auto lf = readDeck("SIMULATION 0 1 1\nUNIT 1 TYPE 9001\nEND\n");

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ConstantExpressions,
                                          Case{"MAX(4, A)", 4}, Case{"INT(2.7)", 2}, Case{"INT(-2.7)", -2},
                                          Case{"MOD(7,3)", 1}, Case{"MOD(-7,3)", -1}, Case{"GT(2,1)", 1},
                                          Case{"GT(1,1)", 0}, Case{"LT(1,2)", 1}, Case{"EQ(A,3)", 1}, Case{"EQ(A,4)", 0},
-                                         Case{"pi", std::numbers::pi}));
+                                         Case{"pi", std::numbers::pi}, Case{"A==3", 1}, Case{"A<=2", 0},
+                                         Case{"A>=3", 1}, Case{"A!=3", 0}));
 
 TEST(Expressions, EquationsFollowTimeAndOutputsInAnyDeckOrder) {
   // D uses C, which stands after it; C reads output 2 of unit 4.
@@ -124,7 +125,19 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"bad syntax", "EQUATIONS 1\nA = 1 +* 2\n", 2, "bad expression"},
                     BadCase{"output 0", "EQUATIONS 1\nA = [2,0]\n", 2, "\"[2,0]\" is not an output"},
                     BadCase{"unit number beyond any", "EQUATIONS 1\nA = [99999999999, 1]\n", 2, "is not an output"},
-                    BadCase{"unclosed reference", "EQUATIONS 1\nA = [2,1\n", 2, "bad expression"}));
+                    BadCase{"unclosed reference", "EQUATIONS 1\nA = [2,1\n", 2, "bad expression"},
+                    // muparser's own operators: an assignment changes a constant or the time, a comma
+                    // outside parentheses makes a list whose last value would be taken.
+                    BadCase{"assigns a constant", "CONSTANTS 2\nA = 1\nX = A = 50\n", 3,
+                            "bad expression for X: it assigns a value."},
+                    BadCase{"assigns the time", "EQUATIONS 1\nY = TIME = TIME + 10\n", 2, "it assigns a value"},
+                    BadCase{"adds to a constant", "CONSTANTS 2\nA = 1\nX = A += 2\n", 3, "it assigns a value"},
+                    BadCase{"a list of results", "CONSTANTS 1\nX = 1,2,3\n", 2,
+                            "bad expression for X: it gives more than one value."},
+                    BadCase{"defines a reference's name", "CONSTANTS 1\nZQOUT_2_1 = 5\n", 2,
+                            "\"ZQOUT_2_1\" is a reserved name."},
+                    BadCase{"reads a reference's name", "EQUATIONS 1\nX = zqout_2_1 + [2,1]\n", 2,
+                            "\"ZQOUT_2_1\" is a reserved name."}));
 
 TEST(Expressions, AValueMayUseConstantsOnly) {
   const Deck deck = deckWith("CONSTANTS 1\nK = 2\nEQUATIONS 1\nE = TIME\n");
@@ -138,6 +151,23 @@ TEST(Expressions, AValueMayUseConstantsOnly) {
     EXPECT_EQ(fault.error.line, 7);
     EXPECT_NE(fault.error.message.find("\"24x\""), std::string::npos);
   }
+}
+
+// A printer parameter "B=1000" would set the constant B; "1,2,3" would give 3.
+TEST(Expressions, AValueThatAssignsOrGivesSeveralIsRefusedAndChangesNothing) {
+  const Deck deck = deckWith("CONSTANTS 1\nB = 2\n");
+  Expressions e(deck);
+  for (const char* text : {"B=1000", "B*=3", "1,2,3", "MIN(1,2),B"}) {
+    try {
+      e.constantValue(DeckValue{text, 5});
+      ADD_FAILURE() << text << ": no error";
+    } catch (const DeckFault& fault) {
+      EXPECT_EQ(fault.error.line, 5);
+      EXPECT_NE(fault.error.message.find("is not a number or an expression of constants (it "), std::string::npos)
+          << fault.error.message;
+    }
+  }
+  EXPECT_EQ(e.constantValue(DeckValue{"B", 1}), 2.0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,11 +62,12 @@ class RunnerTest : public testing::Test {
     std::ofstream(path(name), std::ios::binary) << text;
   }
 
-  RunOutput run(const std::string& deck, const std::string& name = "deck.dck") const {
+  RunOutput run(const std::string& deck, const std::string& name = "deck.dck", std::ostream* console = nullptr) const {
     write(name, deck);
     RunnerEnvironment environment;
     environment.executable = ZOQEXE_PROGRAM;
     environment.libraryFolders = {ZOQEXE_PROBE_DIR};
+    environment.console = console;
     RunOutput out;
     out.status = runZoqexe({path(name).string(), "/N"}, environment);
     const fs::path base = path(name).parent_path() / path(name).stem();
@@ -360,9 +362,64 @@ INSTANTIATE_TEST_SUITE_P(
         FailingDeck{"a version not signed",
                     "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n4 0 1 0\nINPUTS 1\n0,0\n1\nEND\n",
                     kSimulationErrors, "The type did not sign its interface version. (deck line 2)"},
+        FailingDeck{"a file that is the run's listing",
+                    "SIMULATION 0 2 1\nASSIGN ***.LST 12\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\nEND\n", kDeckFailed,
+                    "*** Error in line 2: the file \"***.LST\" of logical unit 12 is the run's listing."},
+        FailingDeck{"a file that is the run's log",
+                    "SIMULATION 0 2 1\nASSIGN ./***.log 12\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\nEND\n", kDeckFailed,
+                    "*** Error in line 2: the file \"./***.log\" of logical unit 12 is the run's log."},
+        FailingDeck{"printer on the listing's unit",
+                    "SIMULATION 0 2 1\nUNIT 1 TYPE 9001\nPARAMETERS 2\n6 1\nINPUTS 1\n0,0\n1\nEND\n", kSimulationErrors,
+                    "parameter 1: The column file cannot be written on logical unit 6, the listing's."},
         FailingDeck{"index out of range",
                     "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n3 0 1 0\nINPUTS 1\n0,0\n1\nEND\n",
                     kSimulationErrors, "GETINPUTVALUE: input index 5 is outside 1..1."}));
+
+// A component may write any assigned file: were it the deck, the deck would be gone after the run.
+TEST_F(RunnerTest, AnAssignedFileThatIsTheDeckItselfIsADeckError) {
+  struct Case {
+    const char* deck;
+    const char* file;
+  };
+  for (const Case& c : {Case{"self.dck", "self.dck"}, Case{"self.dck", "***.dck"}, Case{"self.dck", "SELF.DCK"},
+                        Case{"self.dck", "./x/../self.dck"}, Case{"daily.out", "***.out"}}) {
+    const std::string deck = std::string("SIMULATION 0 2 1\nASSIGN ") + c.file +
+                             " 12\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\nINPUTS 1\n0,0\n1\nEND\n";
+    const RunOutput out = run(deck, c.deck);
+    EXPECT_EQ(out.status, kDeckFailed) << c.file;
+    EXPECT_EQ(readFile(path(c.deck)), deck) << c.file;
+    EXPECT_TRUE(contains(out.listing, "*** Error in line 2: the file \"" + std::string(c.file) +
+                                          "\" of logical unit 12 is the deck itself."))
+        << out.listing;
+  }
+}
+
+// /dev/full takes no byte: a column file, the listing or the log there is not whole, and the run says so.
+TEST_F(RunnerTest, AResultFileNotWrittenWholeFailsTheRunAndIsNamed) {
+  const std::string printer = "SIMULATION 0 2 1\nASSIGN /dev/full 12\nUNIT 1 TYPE 9001\nPARAMETERS 2\n12 1\n"
+                              "INPUTS 1\n0,0\n1\nEND\n";
+  std::ostringstream console;
+  const RunOutput out = run(printer, "deck.dck", &console);
+  EXPECT_EQ(out.status, kSimulationErrors) << out.listing;
+  EXPECT_TRUE(contains(out.listing, "*** The file /dev/full was not written whole.")) << out.listing;
+  EXPECT_TRUE(contains(console.str(), "ZOQEXE: cannot write /dev/full\n")) << console.str();
+  EXPECT_TRUE(contains(out.log, "Exit status: 1")) << out.log;
+
+  // Not read back: reading /dev/full never ends.
+  write("plain.dck", "SIMULATION 0 2 1\nUNIT 1 TYPE 952\nPARAMETERS 4\n0 0 1 0\nINPUTS 1\n0,0\n1\nEND\n");
+  RunnerEnvironment environment;
+  environment.executable = ZOQEXE_PROGRAM;
+  environment.libraryFolders = {ZOQEXE_PROBE_DIR};
+  environment.console = &console;
+  for (const char* result : {"plain.LST", "plain.log"}) {
+    fs::remove(path("plain.LST"));
+    fs::remove(path("plain.log"));
+    fs::create_symlink("/dev/full", path(result));
+    console.str("");
+    EXPECT_EQ(runZoqexe({path("plain.dck").string()}, environment), kSimulationErrors) << result;
+    EXPECT_TRUE(contains(console.str(), "ZOQEXE: cannot write " + path(result).string() + "\n")) << console.str();
+  }
+}
 
 TEST_F(RunnerTest, DataFileFaultNamesTheFile) {
   write("short.dat", "0 1\n");
@@ -370,6 +427,18 @@ TEST_F(RunnerTest, DataFileFaultNamesTheFile) {
       run("SIMULATION 0 2 1\nASSIGN short.dat 30\nUNIT 1 TYPE 952\nPARAMETERS 4\n1 30 1 0\nINPUTS 1\n0,0\n1\nEND\n");
   EXPECT_EQ(out.status, kSimulationErrors);
   EXPECT_TRUE(contains(out.listing, "short.dat\" holds 2 values; the grid needs 6.")) << out.listing;
+}
+
+// A printer on the unit of a file the run reads would empty it: the data file stays as it was.
+TEST_F(RunnerTest, APrinterOnTheUnitOfAFileTheRunReadsIsRefused) {
+  const std::string data = "0 0.5 1\n1 2 3\n";
+  write("grid.dat", data);
+  const RunOutput out = run("SIMULATION 0 2 1\nASSIGN grid.dat 30\nUNIT 1 TYPE 952\nPARAMETERS 4\n1 30 1 0\n"
+                            "INPUTS 1\n0,0\n1\nUNIT 2 TYPE 9001\nPARAMETERS 2\n30 1\nINPUTS 1\n1,1\n0\nEND\n");
+  EXPECT_EQ(out.status, kSimulationErrors);
+  EXPECT_TRUE(contains(out.listing, "The column file cannot be written: logical unit 30 is read by this run from"))
+      << out.listing;
+  EXPECT_EQ(readFile(path("grid.dat")), data);
 }
 
 TEST(LibraryFolders, AreTheLibFolderBesideTheProgramThenTheSearchPath) {
@@ -407,6 +476,28 @@ TEST_F(RunnerTest, ADeckNamedLikeItsOwnListingOrLogIsLeftWhole) {
   }
 }
 
+// A folder would read as an empty deck, a FIFO would block for ever and /dev/zero would never end.
+TEST_F(RunnerTest, OnlyARegularFileIsRunAsADeck) {
+  fs::create_directories(path("folder.dck"));
+  ASSERT_EQ(mkfifo(path("fifo.dck").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", path("zero.dck"));
+  struct Case {
+    const char* name;
+    const char* fault;
+  };
+  for (const Case& c : {Case{"folder.dck", "is not a regular file."}, Case{"fifo.dck", "is not a regular file."},
+                        Case{"zero.dck", "is not a regular file."}, Case{"missing.dck", "does not exist."}}) {
+    std::ostringstream console;
+    RunnerEnvironment environment;
+    environment.executable = ZOQEXE_PROGRAM;
+    environment.console = &console;
+    EXPECT_EQ(runZoqexe({path(c.name).string()}, environment), kDeckFailed) << c.name;
+    EXPECT_EQ(console.str(), "ZOQEXE: the deck \"" + path(c.name).string() + "\" " + c.fault + "\n");
+    const std::string base = path(c.name).replace_extension().string();
+    EXPECT_FALSE(fs::exists(base + ".LST") || fs::exists(base + ".log")) << c.name;
+  }
+}
+
 TEST(CommandLine, TakesTheOptionsInAnyCaseAndOrder) {
   std::string error;
   auto c = parseCommandLine({"/h", "my deck.dck", "/N"}, error);
@@ -420,6 +511,21 @@ TEST(CommandLine, TakesTheOptionsInAnyCaseAndOrder) {
   EXPECT_FALSE(c->hidden);
   EXPECT_FALSE(parseCommandLine({"/N"}, error));
   EXPECT_FALSE(parseCommandLine({"a.dck", "b.dck"}, error));
+  for (const char* option : {"/Q", "/quiet"}) {
+    EXPECT_FALSE(parseCommandLine({"a.dck", option}, error)) << option;
+    EXPECT_EQ(error, "unknown option \"" + std::string(option) + "\"");
+  }
+}
+
+// Taken as a deck, /Q would leave /Q.LST and /Q.log at the root.
+TEST(CommandLine, AnUnknownOptionRunsNothingAndWritesNoResultFiles) {
+  std::ostringstream console;
+  RunnerEnvironment environment;
+  environment.executable = ZOQEXE_PROGRAM;
+  environment.console = &console;
+  EXPECT_EQ(runZoqexe({"/Q"}, environment), kDeckFailed);
+  EXPECT_TRUE(contains(console.str(), "ZOQEXE: unknown option \"/Q\"")) << console.str();
+  EXPECT_FALSE(fs::exists("/Q.LST") || fs::exists("/Q.log"));
 }
 
 // The program itself, from another folder, with stdin closed: it must not wait for input.

@@ -1,6 +1,7 @@
 // List-directed reading of reals from one line of text.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,14 +16,23 @@ namespace zoq::rt {
 // repeat gives nullopt and, when `error` is given, a sentence naming the value and its position.
 std::optional<std::vector<double>> readListDirected(std::string_view line, std::string* error = nullptr);
 
+// One item of a list as written: r*c is one item of r copies of c, kept as a count and a value so
+// that a line of repeats costs no more than its text. A null value is an item without a value.
+struct ListItem {
+  std::size_t count = 1;
+  std::optional<double> value;
+  bool operator==(const ListItem&) const = default;
+};
+
 // The same line as a read of a list of variables meets it: every item in order, a null value as an
 // empty item (the read leaves its variable as it was); whether a slash ended the list; and, for a
-// value that is not a real or a bad repeat, the sentence above, with the items before it kept.
+// value that is not a real or a bad repeat, the sentence above, with the items before it kept. The
+// scan stops once the items hold `wanted` values: a read never looks at what it does not take.
 struct ListItems {
-  std::vector<std::optional<double>> values;
+  std::vector<ListItem> items;
   bool endedBySlash = false;
   std::optional<std::string> fault;
 };
-ListItems readListItems(std::string_view line);
+ListItems readListItems(std::string_view line, std::size_t wanted = SIZE_MAX);
 
 }  // namespace zoq::rt

@@ -1,0 +1,53 @@
+// Two exchangers of different grids called in turn through the kernel for three weeks, every output
+// of every call and both stores at the end, to the last bit of the results the model gave before its
+// store traffic was rearranged for speed: each unit must go on from its own state, whatever the
+// other stored in between, and a second pass of a step must start from the same state as the first.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "../pipes_heatpumps/common/year_fingerprint.h"
+#include "ghx_test_decks.h"
+#include "zoqtestkit/harness.h"
+
+extern "C" void TYPE997(void);
+
+namespace soilcomp::ghx {
+namespace {
+
+using testing::DeckShape;
+using testing::TestDeck;
+
+// The surroundings of a day in spring: the air and sky swing with the hour, the sun shines by day.
+std::vector<double> springInputs(double time, double inlet) {
+  const double pi = std::numbers::pi;
+  const double air = 8 - 6 * std::cos(2 * pi * (time - 4) / 24);
+  const double sun = std::max(0.0, 2400 * std::sin(2 * pi * (time - 6) / 24));
+  return {inlet, 1500, air, 40, air - 12, sun, air, air, 40, air - 12, sun, air, 0, 0};
+}
+
+TEST(Type997Bits, TwoUnitsInTurnMatchTheRecordedRunToTheLastBit) {
+  zoq::testkit::Harness h(0, 504, 1);
+  TestDeck groundwater(DeckShape{2, 1, 1, 4});
+  groundwater.set(groundwater.n() + 18, 2.5).set(groundwater.n() + 19, 1.0);
+  h.addQueryUnit(1, 997, TYPE997, TestDeck(DeckShape{2, 2, 2, 4}).values(), springInputs(0, 20));
+  h.addQueryUnit(2, 997, TYPE997, groundwater.values(), springInputs(0, 5));
+  ASSERT_TRUE(h.initialize());
+  pipes_test::Fingerprint f;
+  for (int hour = 1; hour <= 504; ++hour) {
+    h.setInputs(1, springInputs(hour, 20 + 10 * std::sin(hour / 7.0)));
+    h.setInputs(2, springInputs(hour, 5 - 3 * std::sin(hour / 5.0)));
+    h.step(hour % 3 == 0 ? 2 : 1);
+    f.add(h.outputs(1));
+    f.add(h.outputs(2));
+  }
+  f.add(h.unit(1).staticStore);
+  f.add(h.unit(2).staticStore);
+  EXPECT_TRUE(h.messages().empty());
+  EXPECT_EQ(f.value(), 3093384755560420334ULL);
+}
+
+}  // namespace
+}  // namespace soilcomp::ghx
