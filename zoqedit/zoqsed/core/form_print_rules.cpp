@@ -55,22 +55,28 @@ FramedValue FramedValueAt(int fieldLeft, double scale, int marginX, int textWidt
   return v;
 }
 
-ChoiceMark CheckBoxMark(int x, int y, int lineHeight, double scale) {
+namespace {
+// A mark's centre: twice the text's place across, the middle of the line down.
+ChoiceMark MarkCentredAt(int x, int y, int lineHeight) {
   ChoiceMark m;
   m.centreX = 2 * x;
   m.centreY = y + lineHeight / 2;
+  return m;
+}
+}  // namespace
+
+ChoiceMark CheckBoxMark(int x, int y, int lineHeight, double scale) {
+  ChoiceMark m = MarkCentredAt(x, y, lineHeight);
   m.outer = ScaledToPrinter(5, scale);
-  m.captionX = 2 * x + 2 * m.outer;
+  m.captionX = m.centreX + 2 * m.outer;
   return m;
 }
 
 ChoiceMark RadioButtonMark(int x, int y, int lineHeight, double scale) {
-  ChoiceMark m;
-  m.centreX = 2 * x;
-  m.centreY = y + lineHeight / 2;
+  ChoiceMark m = MarkCentredAt(x, y, lineHeight);
   m.outer = ScaledToPrinter(4, scale);
   m.inner = ScaledToPrinter(2, scale);
-  m.captionX = 2 * x + 2 * m.outer + m.inner;
+  m.captionX = m.centreX + 2 * m.outer + m.inner;
   return m;
 }
 
