@@ -199,6 +199,19 @@ TEST_F(FormPrintTest, HiddenGroupsAreAbsentAndTheSecondPageFollowsOnTheSameFlow)
   }
 }
 
+// The next window of the job goes on in the job's font and pen, not in the form's last style.
+TEST_F(FormPrintTest, PainterIsLeftAsTheJobGaveIt) {
+  const QFont jobFont(QStringLiteral("Arial"), 10);
+  painter_.setFont(jobFont);
+  painter_.setPen(Qt::black);
+  FormItem red = TextItem("Red");
+  red.Descriptor->font.style = StyleBold;
+  red.Descriptor->font.color = 0x0000FF;
+  print(FormOf({red, BoxItem(InputTypes::Group, "G", true)}));
+  EXPECT_EQ(painter_.font(), jobFont);
+  EXPECT_EQ(painter_.pen().color(), QColor(Qt::black));
+}
+
 TEST_F(FormPrintTest, PictureIsDrawnOpaqueAndATallOneMovesToTheNextPage) {
   DeckFolder folder;
   QImage red(10, 10, QImage::Format_RGB32);
