@@ -89,9 +89,7 @@ void DeckHighlighter::recolourEverything() {
   idle_->start();
 }
 
-void DeckHighlighter::contentsChanged(int position, int removed, int added) {
-  (void)removed;
-  if (colouring_) return;
+void DeckHighlighter::contentsChanged(int position, int /*removed*/, int added) {
   const QTextBlock first = document_->findBlock(position);
   // The block of the last character added (a change that only removed touches the one block).
   QTextBlock last = document_->findBlock(std::max(position, position + added - 1));
@@ -149,10 +147,8 @@ void DeckHighlighter::colour(QTextBlock block) {
   block.setUserState(generation_);
   QTextLayout* layout = block.layout();
   if (layout->formats() == ranges) return;  // a plain line stays plain: nothing to lay out again
-  colouring_ = true;
   layout->setFormats(ranges);
   document_->markContentsDirty(block.position(), block.length());
-  colouring_ = false;
 }
 
 }  // namespace zoqedit

@@ -57,7 +57,6 @@ class DeckHighlighter : public QObject {
   std::array<QTextCharFormat, 4> formats_;
   int generation_ = 0;     // a block is coloured when its user state holds this number
   int nextUncoloured_ = 0;  // where idle colouring goes on; no line before it is waiting
-  bool colouring_ = false;
 };
 
 QTextCharFormat formatOf(const DeckTextLook& look);

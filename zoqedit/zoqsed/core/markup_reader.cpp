@@ -558,7 +558,7 @@ void Reader::textItem() {
     l.rect.width = m_.textWidth(l.font, l.caption);
     const int grow = 5 * l.rect.height / 4;
     l.rect.top = growGroup(grow) - grow;
-    if (openBox().rect.width < l.rect.right() + 20) openBox().rect.width = l.rect.right() + 20;
+    widenGroupTo(l.rect.right() + 20);
   }
   if (bar >= 0) {
     ValueField f;
