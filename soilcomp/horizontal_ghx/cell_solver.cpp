@@ -79,82 +79,101 @@ struct Offsets {
 };
 Offsets offsets(const PaddedGrid& g) { return {g.sy, -g.sy, -1, 1, -g.sz, g.sz}; }
 
-// B_CELL of one cell: every connection's share, summed in the equation's order.
-inline double gather(const CellEquation& c, const double* t, const Offsets& o) {
-  double b = 0.0;
-  b = b + c.g[0] * t[o.front];
-  b = b + c.g[1] * t[o.back];
-  b = b + c.g[2] * t[o.left];
-  b = b + c.g[3] * t[o.right];
-  b = b + c.g[4] * t[o.top];
-  b = b + c.g[5] * t[o.bottom];
-  return b;
-}
-
 }  // namespace
 
 void buildCellFaces(const SoilBlockView& b, const CellFlags& f, const FaceConstants& faces, CellSystem& s) {
   s.grid = PaddedGrid(b.nx, b.ny, b.nz);
   const int cells = b.cells();
-  s.cells.resize(cells);
+  for (std::vector<double>& g : s.g) g.resize(cells);
   s.capacity.resize(cells);
   s.a_faces.resize(cells);
-  s.extras.assign(cells, 0);
+  s.pipe_cells.clear();
+  s.row_first_pipe.clear();
+  s.row_has_linear.clear();
   s.dt = 0;  // no exponential is valid yet
   const RowSoil rows = rowSoil(b);
   for (int k = 0; k < b.nz; ++k)
-    for (int j = 0; j < b.ny; ++j)
+    for (int j = 0; j < b.ny; ++j) {
+      s.row_first_pipe.push_back(static_cast<int>(s.pipe_cells.size()));
       for (int i = 0; i < b.nx; ++i) {
         const int n = b.index(i, j, k);
         const CellNeighbourhood cell = neighbourhood(b, f, rows, i, j, k);
         const double cap = cellCapacity(cell, faces);
-        CellEquation& eq = s.cells[n];
         double a = 0.0;
         for (int face = 0; face < kFaceCount; ++face) {
           const double ua = faceConductance(static_cast<Face>(face), cell, faces);
-          eq.g[face] = ua / cap;
+          s.g[face][n] = ua / cap;
           a = a - ua / cap;
         }
         s.a_faces[n] = a;
         s.capacity[n] = cap;
-        if (cell.pipe) s.extras[n] |= CellSystem::kPipe;
+        if (cell.pipe) s.pipe_cells.push_back(n);
+      }
+    }
+  s.row_first_pipe.push_back(static_cast<int>(s.pipe_cells.size()));
+  s.a.assign(cells, 0.0);
+  s.e.assign(cells, 0.0);
+  s.t0.assign(cells, 0.0);
+}
+
+namespace {
+
+// A_CELL of every cell with the pipe and groundwater terms of the call, subtracted after the faces
+// in that order; the terms themselves go into the system.
+void cellCouplingTerms(const SoilBlockView& b, const CellCouplings& cp, CellSystem& s) {
+  std::vector<double>& a = s.a_next;
+  a = s.a_faces;
+  s.pipe_terms.clear();
+  for (const int n : s.pipe_cells) {
+    const double cap = s.capacity[n];
+    const double g = cp.ua_radial_of_cell[n];
+    a[n] = a[n] - g / cap;
+    s.pipe_terms.push_back({n, cp.fluid_node_of_cell[n], g / cap});
+  }
+  const int layer = b.nx * b.ny;
+  const int first_row = std::clamp(cp.gw_first_row, 0, b.nz);
+  const int end_row = std::clamp(cp.gw_first_row + std::max(cp.gw_rows, 0), first_row, b.nz);
+  s.gw_first_cell = first_row * layer;
+  s.gw_cells = (end_row - first_row) * layer;
+  s.gw_x.resize(s.gw_cells);
+  s.gw_y.resize(s.gw_cells);
+  for (int k = first_row, w = 0; k < end_row; ++k)
+    for (int j = 0; j < b.ny; ++j)
+      for (int i = 0; i < b.nx; ++i, ++w) {
+        const int n = b.index(i, j, k);
+        const double cap = s.capacity[n];
+        const double m_axial = cp.vel_gw_axial * 3600 * b.dy[j] * b.dz[k] * 1000;
+        const double m_trans = cp.vel_gw_trans * 3600 * b.dx[i] * b.dz[k] * 1000;
+        const double gx = m_axial * 4.19, gy = m_trans * 4.19;
+        a[n] = a[n] - gx / cap;
+        a[n] = a[n] - gy / cap;
+        s.gw_x[w] = gx / cap;
+        s.gw_y[w] = gy / cap;
       }
 }
 
+bool sameValues(std::span<const double> x, std::span<const double> y) {
+  bool differ = false;
+  for (size_t n = 0; n < x.size(); ++n) differ |= x[n] != y[n];
+  return !differ;
+}
+
+}  // namespace
+
 void completeCellSystem(const SoilBlockView& b, const CellCouplings& cp, std::span<const double> t_start, double dt,
                         CellSystem& s) {
-  s.pipe_terms.clear();
-  s.groundwater_terms.clear();
-  const bool same_step = dt == s.dt;
-  for (int k = 0; k < b.nz; ++k) {
-    const bool groundwater = k >= cp.gw_first_row && k < cp.gw_first_row + cp.gw_rows;
-    for (int j = 0; j < b.ny; ++j) {
-      for (int i = 0; i < b.nx; ++i) {
-        const int n = b.index(i, j, k);
-        const double cap = s.capacity[n];
-        double a = s.a_faces[n];
-        s.extras[n] &= CellSystem::kPipe;
-        if (s.extras[n] & CellSystem::kPipe) {
-          const double g = cp.ua_radial_of_cell[n];
-          a = a - g / cap;
-          s.pipe_terms.push_back({g / cap, cp.fluid_node_of_cell[n]});
-        }
-        if (groundwater) {
-          const double m_axial = cp.vel_gw_axial * 3600 * b.dy[j] * b.dz[k] * 1000;
-          const double m_trans = cp.vel_gw_trans * 3600 * b.dx[i] * b.dz[k] * 1000;
-          const double gx = m_axial * 4.19, gy = m_trans * 4.19;
-          a = a - gx / cap;
-          a = a - gy / cap;
-          s.groundwater_terms.push_back({gx / cap, gy / cap});
-          s.extras[n] |= CellSystem::kGroundwater;
-        }
-        CellEquation& eq = s.cells[n];
-        if (!(same_step && eq.a == a)) eq.e = std::exp(a * dt);
-        eq.a = a;
-        eq.t0 = t_start[n];
-      }
-    }
+  cellCouplingTerms(b, cp, s);
+  // Most calls find every A_CELL and the step as the last call left them, and keep all exponentials.
+  if (!(dt == s.dt && !s.row_has_linear.empty() && sameValues(s.a, s.a_next))) {
+    const bool same_step = dt == s.dt;
+    for (size_t n = 0; n < s.a.size(); ++n)
+      if (!(same_step && s.a[n] == s.a_next[n])) s.e[n] = std::exp(s.a_next[n] * dt);
+    std::swap(s.a, s.a_next);
+    s.row_has_linear.assign(static_cast<size_t>(b.ny) * b.nz, 0);
+    for (size_t n = 0; n < s.a.size(); ++n)
+      if (s.a[n] == 0) s.row_has_linear[n / b.nx] = 1;
   }
+  std::copy_n(t_start.begin(), b.cells(), s.t0.begin());
   s.dt = dt;
 }
 
@@ -179,44 +198,54 @@ void fillGhosts(const PaddedGrid& g, std::span<const double> surface, std::span<
 
 namespace {
 
-// The pipe and groundwater terms of a row's cells, added cell by cell in cell order after the six
-// faces, as every cell's B_CELL sums them.
-void addRowExtras(const std::uint8_t* extras, int count, const double* t, const Offsets& o,
-                  std::span<const double> fluid, const CellSystem::PipeTerm*& pipe,
-                  const CellSystem::GroundwaterTerm*& gw, double* b) {
-  for (int i = 0; i < count; ++i) {
-    if (!extras[i]) continue;
-    if (extras[i] & CellSystem::kPipe) {
-      b[i] = b[i] + pipe->g * fluid[pipe->fluid_node];
-      ++pipe;
-    }
-    if (extras[i] & CellSystem::kGroundwater) {
-      b[i] = b[i] + gw->gx * t[i + o.left];
-      b[i] = b[i] + gw->gy * t[i + o.back];
-      ++gw;
+// B_CELL of a row's cells (one j and k, row number `row`, first cell `n`, its means from `t` on):
+// every connection's share, summed in the equation's order: the six faces, the pipe, the groundwater.
+[[gnu::always_inline]] inline void rowSources(const CellSystem& s, int row, int n, const double* __restrict t,
+                                              std::span<const double> fluid, double* __restrict b) {
+  const int nx = s.grid.nx;
+  const Offsets o = offsets(s.grid);
+  const double* __restrict g0 = s.g[0].data() + n;
+  const double* __restrict g1 = s.g[1].data() + n;
+  const double* __restrict g2 = s.g[2].data() + n;
+  const double* __restrict g3 = s.g[3].data() + n;
+  const double* __restrict g4 = s.g[4].data() + n;
+  const double* __restrict g5 = s.g[5].data() + n;
+  for (int i = 0; i < nx; ++i) {
+    double sum = 0.0;
+    sum = sum + g0[i] * t[i + o.front];
+    sum = sum + g1[i] * t[i + o.back];
+    sum = sum + g2[i] * t[i + o.left];
+    sum = sum + g3[i] * t[i + o.right];
+    sum = sum + g4[i] * t[i + o.top];
+    sum = sum + g5[i] * t[i + o.bottom];
+    b[i] = sum;
+  }
+  for (int q = s.row_first_pipe[row]; q < s.row_first_pipe[row + 1]; ++q) {
+    const CellSystem::PipeTerm& pipe = s.pipe_terms[q];
+    b[pipe.cell - n] = b[pipe.cell - n] + pipe.g * fluid[pipe.fluid_node];
+  }
+  if (s.groundwater(n)) {
+    const double* __restrict gx = s.gw_x.data() + (n - s.gw_first_cell);
+    const double* __restrict gy = s.gw_y.data() + (n - s.gw_first_cell);
+    for (int i = 0; i < nx; ++i) {
+      b[i] = b[i] + gx[i] * t[i + o.left];
+      b[i] = b[i] + gy[i] * t[i + o.back];
     }
   }
 }
 
 // Runs over every row of cells (i from 0 to nx - 1 at one j and k) with the B_CELL of each of its
-// cells: the six faces cell by cell across the row, then the pipe and groundwater terms in cell
-// order. `visit(first cell index, first padded index, the row's equations, the row's B_CELL)`.
+// cells. `visit(row, first cell index, first padded index, the row's B_CELL)`.
 template <typename Visit>
 [[gnu::always_inline]] inline void forEachRow(const CellSystem& s, std::span<const double> current,
                                               std::span<const double> fluid, Visit&& visit) {
   const PaddedGrid& g = s.grid;
-  const Offsets o = offsets(g);
-  const CellSystem::PipeTerm* pipe = s.pipe_terms.data();
-  const CellSystem::GroundwaterTerm* gw = s.groundwater_terms.data();
   double b[kMaxNx];
-  for (int k = 0, n = 0; k < g.nz; ++k) {
-    for (int j = 0; j < g.ny; ++j, n += g.nx) {
+  for (int k = 0, n = 0, row = 0; k < g.nz; ++k) {
+    for (int j = 0; j < g.ny; ++j, n += g.nx, ++row) {
       const int p = g.at(0, j, k);
-      const double* t = current.data() + p;
-      const CellEquation* c = s.cells.data() + n;
-      for (int i = 0; i < g.nx; ++i) b[i] = gather(c[i], t + i, o);
-      addRowExtras(s.extras.data() + n, g.nx, t, o, fluid, pipe, gw, b);
-      visit(n, p, c, static_cast<const double*>(b));
+      rowSources(s, row, n, current.data() + p, fluid, b);
+      visit(row, n, p, static_cast<const double*>(b));
     }
   }
 }
@@ -237,19 +266,16 @@ struct EndOfStep {
   }
 };
 
-// `Form` of a row's cells from their B_CELL into `out`. The cells' A, exponential and start
-// temperature are first taken out of their equations, so that the divisions run across the cells in
-// vector lanes, every cell with its own operations in their order; a row with a cell of A exactly 0
-// goes cell by cell, each cell taking its own form.
+// `Form` of the `count` cells from `n` on, from their B_CELL into `out`: across the cells in vector
+// lanes, every cell with its own operations in their order; a row with a cell of A exactly 0 goes
+// cell by cell, each cell taking its own form.
 template <class Form>
-[[gnu::always_inline]] inline void rowSteps(const CellEquation* __restrict c, int count, double dt,
+[[gnu::always_inline]] inline void rowSteps(const CellSystem& s, int n, int count, bool linear,
                                             const double* __restrict b, double* __restrict out) {
-  double a[kMaxNx], e[kMaxNx], t0[kMaxNx];
-  bool linear = false;
-  for (int i = 0; i < count; ++i) {
-    a[i] = c[i].a, e[i] = c[i].e, t0[i] = c[i].t0;
-    linear = linear || c[i].a == 0;
-  }
+  const double* __restrict a = s.a.data() + n;
+  const double* __restrict e = s.e.data() + n;
+  const double* __restrict t0 = s.t0.data() + n;
+  const double dt = s.dt;
   if (linear) {
     for (int i = 0; i < count; ++i)
       out[i] = a[i] == 0 ? Form::linear(t0[i], b[i], dt) : Form::exponential(t0[i], a[i], e[i], b[i], dt);
@@ -257,6 +283,25 @@ template <class Form>
   }
   for (int i = 0; i < count; ++i) out[i] = Form::exponential(t0[i], a[i], e[i], b[i], dt);
 }
+
+// The largest of the changes, taken in four lanes: the order in which a maximum is taken does not
+// change it. A change that is not a number is counted apart.
+struct LargestChange {
+  double lane[4] = {0.0, 0.0, 0.0, 0.0};
+  unsigned not_a_number = 0;
+  [[gnu::always_inline]] void add(const double* __restrict change, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+      for (int l = 0; l < 4; ++l) lane[l] = change[i + l] > lane[l] ? change[i + l] : lane[l];
+    for (; i < count; ++i) lane[0] = change[i] > lane[0] ? change[i] : lane[0];
+    for (i = 0; i < count; ++i) not_a_number |= change[i] != change[i];
+  }
+  // NaN when a change was not a number, so that the caller sees it.
+  double value() const {
+    if (not_a_number) return std::numeric_limits<double>::quiet_NaN();
+    return std::max(std::max(lane[0], lane[1]), std::max(lane[2], lane[3]));
+  }
+};
 
 }  // namespace
 
@@ -268,35 +313,26 @@ __attribute__((target_clones("avx2", "default"))) PassResult solvePass(const Cel
                                                                        std::span<const double> fluid,
                                                                        std::span<double> next) {
   const int nx = s.grid.nx;
-  // The largest change in four running maxima, so that no cell waits on the one before; the order in
-  // which a maximum is taken does not change it. A change that is not a number is remembered apart,
-  // and makes the pass's largest change one, so that the caller sees it.
-  double largest[4] = {0.0, 0.0, 0.0, 0.0};
-  bool not_a_number = false;
+  LargestChange largest;
   double change[kMaxNx];
   // Inlined, as everything below a built-twice routine must be, to be built with it.
-  const auto row = [&](int, int p, const CellEquation* c, const double* b) __attribute__((always_inline)) {
-    const double* t = current.data() + p;
-    double* out = next.data() + p;
-    rowSteps<MeanOverStep>(c, nx, s.dt, b, out);
+  const auto row = [&](int r, int n, int p, const double* b) __attribute__((always_inline)) {
+    const double* __restrict t = current.data() + p;
+    double* __restrict out = next.data() + p;
+    rowSteps<MeanOverStep>(s, n, nx, s.row_has_linear[r], b, out);
     for (int i = 0; i < nx; ++i) change[i] = std::fabs(out[i] - t[i]);
-    for (int i = 0; i < nx; ++i) {
-      double& m = largest[i & 3];
-      m = change[i] > m ? change[i] : m;
-      not_a_number = not_a_number || change[i] != change[i];
-    }
+    largest.add(change, nx);
   };
   forEachRow(s, current, fluid, row);
-  if (not_a_number) return {std::numeric_limits<double>::quiet_NaN()};
-  return {std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]))};
+  return {largest.value()};
 }
 
 __attribute__((target_clones("avx2", "default"))) void endOfStepTemperatures(const CellSystem& s,
                                                                              std::span<const double> current,
                                                                              std::span<const double> fluid,
                                                                              std::span<double> t_end) {
-  const auto row = [&](int n, int, const CellEquation* c, const double* b) __attribute__((always_inline)) {
-    rowSteps<EndOfStep>(c, s.grid.nx, s.dt, b, &t_end[n]);
+  const auto row = [&](int r, int n, int, const double* b) __attribute__((always_inline)) {
+    rowSteps<EndOfStep>(s, n, s.grid.nx, s.row_has_linear[r], b, &t_end[n]);
   };
   forEachRow(s, current, fluid, row);
 }

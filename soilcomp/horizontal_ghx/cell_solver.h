@@ -12,6 +12,7 @@
 // neighbour at a fixed offset.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -59,32 +60,39 @@ struct PaddedGrid {
   int size() const { return sz * (nz + 2); }
 };
 
-// The fixed part of every cell's equation, in cell order.
-struct CellEquation {
-  double g[kFaceCount];  // conductance over capacity of each face, 1/h
-  double a;              // A_CELL, 1/h
-  double e;              // exp(A·Δt)
-  double t0;             // temperature at the start of the step
-};
-
+// Every cell's equation, each quantity in its own array in cell order, so that the cells of a row
+// load side by side into vector lanes.
 struct CellSystem {
   PaddedGrid grid;
   double dt = 0;
-  std::vector<CellEquation> cells;
-  std::vector<double> capacity;  // kJ/K, per cell
+  std::array<std::vector<double>, kFaceCount> g;  // conductance over capacity of each face, 1/h
+  std::vector<double> a;         // A_CELL, 1/h
+  std::vector<double> e;         // exp(A·Δt)
+  std::vector<double> t0;        // temperature at the start of the step
+  std::vector<double> capacity;  // kJ/K
   std::vector<double> a_faces;   // A_CELL with the six faces summed, before the pipe and groundwater
-  // Cells with terms beyond the six faces, marked per cell; their terms follow in cell order.
-  static constexpr std::uint8_t kPipe = 1, kGroundwater = 2;
-  std::vector<std::uint8_t> extras;
+
+  // The pipe cells in cell order, found with the faces, and for the call each one's term; a row of
+  // cells (one j and k, counted k · ny + j) has the terms from row_first_pipe[row] to the next row's.
+  std::vector<int> pipe_cells;
+  std::vector<int> row_first_pipe;
   struct PipeTerm {
-    double g;
+    int cell;
     int fluid_node;
-  };
-  struct GroundwaterTerm {
-    double gx, gy;  // towards the upstream cells in -x and -y
+    double g;
   };
   std::vector<PipeTerm> pipe_terms;
-  std::vector<GroundwaterTerm> groundwater_terms;
+
+  // The groundwater flows through every cell of whole layers of rows: the cells from gw_first_cell,
+  // gw_cells of them, each with its terms towards the upstream cells in -x and -y.
+  int gw_first_cell = 0, gw_cells = 0;
+  std::vector<double> gw_x, gw_y;
+  bool groundwater(int cell) const { return cell >= gw_first_cell && cell < gw_first_cell + gw_cells; }
+
+  // Per row: whether a cell's A_CELL is exactly 0, so that it takes the linear form.
+  std::vector<std::uint8_t> row_has_linear;
+
+  std::vector<double> a_next;  // A_CELL of the call being set up, before it replaces the last call's
 };
 
 // The part of every cell's equation that only the grid, the flags and the soil decide: capacities and

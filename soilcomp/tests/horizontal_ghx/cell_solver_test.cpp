@@ -144,7 +144,7 @@ TEST(CellSolver, StoredEnergyEqualsTheHeatAcrossTheBoundary) {
     const PaddedGrid& g = s.grid;
     const int offs[6] = {g.sy, -g.sy, -1, 1, -g.sz, g.sz};
     double stored = 0, boundary = 0;
-    size_t pipe = 0, gw = 0;
+    size_t pipe = 0;
     for (int k = 0, n = 0; k < g.nz; ++k)
       for (int j = 0; j < g.ny; ++j)
         for (int i = 0; i < g.nx; ++i, ++n) {
@@ -153,17 +153,19 @@ TEST(CellSolver, StoredEnergyEqualsTheHeatAcrossTheBoundary) {
           stored += cap * (sol.end[n] - block.t_start[n]) / dt;
           const bool edge[6] = {j == g.ny - 1, j == 0, i == 0, i == g.nx - 1, k == 0, k == g.nz - 1};
           for (int f = 0; f < 6; ++f)
-            if (edge[f]) boundary += cap * s.cells[n].g[f] * (sol.padded[p + offs[f]] - t);
-          if (s.extras[n] & CellSystem::kPipe) boundary += cap * s.pipe_terms[pipe++].g * (b.fluid - t);
-          if (s.extras[n] & CellSystem::kGroundwater) {
+            if (edge[f]) boundary += cap * s.g[f][n] * (sol.padded[p + offs[f]] - t);
+          if (pipe < s.pipe_terms.size() && s.pipe_terms[pipe].cell == n)
+            boundary += cap * s.pipe_terms[pipe++].g * (b.fluid - t);
+          if (s.groundwater(n)) {
             // Water flows in from the upstream cell and leaves at the cell's own temperature, so
             // inside the block the advected heat passes on; only the inflow at the edges counts here.
-            const auto& w = s.groundwater_terms[gw++];
-            if (i == 0) boundary += cap * w.gx * sol.padded[p - 1];
-            if (j == 0) boundary += cap * w.gy * sol.padded[p - g.sy];
-            boundary -= (i == g.nx - 1 ? cap * w.gx * t : 0.0) + (j == g.ny - 1 ? cap * w.gy * t : 0.0);
+            const double gx = s.gw_x[n - s.gw_first_cell], gy = s.gw_y[n - s.gw_first_cell];
+            if (i == 0) boundary += cap * gx * sol.padded[p - 1];
+            if (j == 0) boundary += cap * gy * sol.padded[p - g.sy];
+            boundary -= (i == g.nx - 1 ? cap * gx * t : 0.0) + (j == g.ny - 1 ? cap * gy * t : 0.0);
           }
         }
+    EXPECT_EQ(pipe, s.pipe_terms.size()) << c.name;
     EXPECT_NEAR(stored, boundary, 1e-7 * std::abs(stored) + 1e-9) << c.name;
   }
 }
