@@ -239,7 +239,6 @@ void BM_ExampleYear(benchmark::State& state) {
   // The visits are counted on the kernel-free run; the same outlet shows it was the same year.
   if (outlet != year.last_outlet) state.SkipWithError("the year through the kernel differs from the year counted");
   state.counters["cells"] = year.cells;
-  state.counters["nx"] = year.nx; state.counters["ny"] = year.ny; state.counters["nz"] = year.nz;
   state.counters["passes"] = double(year.passes);
   state.counters["visit"] = visitTime(double(year.passes) * year.cells, state);
 }

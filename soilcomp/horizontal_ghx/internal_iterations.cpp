@@ -31,7 +31,7 @@ void runInternalIterations(const CallModel& m, CallState& s) {
     if (!sweepFluid(m.network, m.fluid, m.decay, s.soil_current, m.pipe_cell_of_node, s.fluid))
       s.directions_legal = false;
     s.sums = solveSurface(m.surface, m.ambient, m.zone, m.region, m.dx, m.dy,
-                          {&s.soil_current[g.at(0, 0, 0)], g.sy}, s.tsurf_o, s.tsurf_i);
+                          {&s.soil_current[g.at(0, 0, 0)], g.sy}, s.tsurf_o, s.tsurf_i, s.surface_work);
     solveDeepColumn(m.column, m.column_surface, m.t_deep_earth, m.undisturbed_column, m.tolerance, MAXITER,
                     s.ti_vert, s.tave_vert, s.tf_vert);
     fillGhosts(g, s.tsurf_o, s.tave_vert, m.t_deep_earth, s.soil_current);

@@ -44,6 +44,7 @@ struct CallState {
   FluidState fluid;
   std::vector<double> ti_vert, tave_vert, tf_vert;
   std::vector<double> tsurf_o, tsurf_i;  // nx · ny, i fastest
+  SurfaceWork surface_work;
   SurfaceSums sums;
   int NITER = 0;
   int passes = 0;

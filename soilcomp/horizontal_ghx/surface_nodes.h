@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 namespace soilcomp::ghx {
 
@@ -57,11 +58,19 @@ struct TopRow {
   double operator()(int i, int j) const { return top[j * row_stride + i]; }
 };
 
+// Room for the balances of a pass, kept from pass to pass: every balanced column's radiation
+// coefficient (nx · ny, i fastest), and the columns side by side as the balances take them.
+struct SurfaceWork {
+  std::vector<double> h_radiation;
+  std::vector<int> column;
+  std::vector<double> top_cell, surface, coefficient;
+};
+
 // Every column: `t_below_insulation` (TSURF_O) and, over the region above the pipes,
 // `t_exposed` (TSURF_I), both nx · ny with i fastest.
 SurfaceSums solveSurface(const SurfaceSettings& settings, const SurfaceExposure& ambient,
                           const SurfaceExposure& zone, const SurfaceRegion& region, std::span<const double> dx,
                           std::span<const double> dy, TopRow top_means, std::span<double> t_below_insulation,
-                          std::span<double> t_exposed);
+                          std::span<double> t_exposed, SurfaceWork& work);
 
 }  // namespace soilcomp::ghx

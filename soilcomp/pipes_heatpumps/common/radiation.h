@@ -10,10 +10,14 @@ inline constexpr double kRadiationConstant = 2.0412e-07;
 // Here in full, as the surface balances call it for every node in every pass. The emissivity leads
 // the product, as the factors are written; grouped with the black-body part first the result would
 // differ in its last bit.
-inline double H_RADIATION(double t1, double t2, double emissivity) {
-  const double T1 = t1 + 273.15, T2 = t2 + 273.15;
+// `Real` is double, or a vector of doubles that takes several surfaces at once, every lane with these
+// operations in this order.
+template <typename Real>
+inline Real radiationCoefficient(Real t1, Real t2, Real emissivity) {
+  const Real T1 = t1 + 273.15, T2 = t2 + 273.15;
   return emissivity * kRadiationConstant * (T1 + T2) * (T1 * T1 + T2 * T2);
 }
+inline double H_RADIATION(double t1, double t2, double emissivity) { return radiationCoefficient(t1, t2, emissivity); }
 // The same in single precision.
 float H_RADIATE(float t1, float t2, float emissivity);
 // Between two grey surfaces; a surface of emissivity 0 or less takes no part, and with neither

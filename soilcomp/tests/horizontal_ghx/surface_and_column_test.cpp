@@ -19,13 +19,14 @@ struct Surface {
   std::vector<double> dx = {1.0, 0.5, 0.5, 2.0}, dy = {1.5, 0.25, 3.0};
   std::vector<double> top = std::vector<double>(12);
   std::vector<double> t_o = std::vector<double>(12), t_i = std::vector<double>(12);
+  SurfaceWork work;
   SurfaceRegion region{1, 2, 1, 1};
   SurfaceSettings settings{.mode_soil = 1, .mode_pipe = 1, .r_surfinsul = 0.0, .k1 = 5.4, .dz1 = 0.1,
                            .tolerance = 1e-12, .t_undisturbed = 6.0};
   Surface() {
     for (int n = 0; n < 12; ++n) top[n] = 8.0 + n;
   }
-  SurfaceSums solve() { return solveSurface(settings, ambient(), zone(), region, dx, dy, {top.data(), 4}, t_o, t_i); }
+  SurfaceSums solve() { return solveSurface(settings, ambient(), zone(), region, dx, dy, {top.data(), 4}, t_o, t_i, work); }
 };
 
 // What the sun puts into a balanced surface leaves it by convection, radiation and conduction.
