@@ -55,27 +55,39 @@ template <typename Evaluate>
                                                    double tolerance, const Evaluate& evaluate, double* t_surface,
                                                    double* h_radiation) {
   const Lanes partner = Lanes{} + x.t_partner, emissivity = Lanes{} + x.emissivity;
-  for (int first = 0; first < count; first += kLanes) {
-    const int lanes = std::min(kLanes, count - first);
-    const size_t bytes = lanes * sizeof(double);
-    Lanes cell = Lanes{} + t_top_cell[first + lanes - 1];  // spare lanes repeat the last surface
-    std::memcpy(&cell, t_top_cell + first, bytes);
-    LaneMask going = kLaneNumbers < lanes;
-    Lanes guess = Lanes{} + kFirstGuess, ts = guess, hr = guess;
-    for (int n = 0;;) {
-      const Lanes hr_now = radiationCoefficient(partner, guess, emissivity);
-      const Lanes ts_now = evaluate(hr_now, cell);
-      hr = going ? hr_now : hr;
-      ts = going ? ts_now : ts;
-      const LaneMask change = reinterpret_cast<LaneMask>(ts_now - guess) & kMagnitudeBits;
-      going &= !(reinterpret_cast<Lanes>(change) <= tolerance);
-      long long any = 0;
-      for (int l = 0; l < kLanes; ++l) any |= going[l];
-      if (!any || ++n >= kMaxEvaluations) break;
-      guess = ts_now;
+  // Two sets of lanes at a time, so that one set's evaluation runs while the other's waits on its
+  // division.
+  constexpr int kSets = 2;
+  for (int first = 0; first < count; first += kSets * kLanes) {
+    Lanes cell[kSets], guess[kSets], ts[kSets], hr[kSets];
+    LaneMask going[kSets];
+    int lanes[kSets];
+    for (int g = 0; g < kSets; ++g) {
+      const int start = std::min(first + g * kLanes, count - 1);
+      lanes[g] = std::clamp(count - (first + g * kLanes), 0, kLanes);
+      cell[g] = Lanes{} + t_top_cell[std::min(start + kLanes, count) - 1];  // spare lanes repeat a surface
+      std::memcpy(&cell[g], t_top_cell + start, lanes[g] * sizeof(double));
+      going[g] = kLaneNumbers < lanes[g];
+      guess[g] = ts[g] = hr[g] = Lanes{} + kFirstGuess;
     }
-    std::memcpy(t_surface + first, &ts, bytes);
-    std::memcpy(h_radiation + first, &hr, bytes);
+    for (int n = 0;;) {
+      long long any = 0;
+      for (int g = 0; g < kSets; ++g) {
+        const Lanes hr_now = radiationCoefficient(partner, guess[g], emissivity);
+        const Lanes ts_now = evaluate(hr_now, cell[g]);
+        hr[g] = going[g] ? hr_now : hr[g];
+        ts[g] = going[g] ? ts_now : ts[g];
+        const LaneMask change = reinterpret_cast<LaneMask>(ts_now - guess[g]) & kMagnitudeBits;
+        going[g] &= !(reinterpret_cast<Lanes>(change) <= tolerance);
+        for (int l = 0; l < kLanes; ++l) any |= going[g][l];
+        guess[g] = ts_now;
+      }
+      if (!any || ++n >= kMaxEvaluations) break;
+    }
+    for (int g = 0; g < kSets && lanes[g] > 0; ++g) {
+      std::memcpy(t_surface + first + g * kLanes, &ts[g], lanes[g] * sizeof(double));
+      std::memcpy(h_radiation + first + g * kLanes, &hr[g], lanes[g] * sizeof(double));
+    }
   }
 }
 
