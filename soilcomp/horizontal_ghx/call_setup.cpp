@@ -26,18 +26,13 @@ std::vector<int> rowLayers(const GhxParameters& p, const SoilGrid& g) { return r
 
 namespace {
 
-// The fluid node of every pipe cell and the radial conductance of its pipe: the cell's column
-// gives the axial node and the pipe's place in its layer, its row the pipe layer.
-struct PipeCouplings {
-  std::vector<int> fluid_node;
-  std::vector<double> ua_radial;
-};
-PipeCouplings pipeCouplings(const GhxParameters& p, const SoilGrid& g, const CellFlags& flags,
-                            const PipeQuantities& q) {
-  PipeCouplings c;
+// The fluid node and the pipe layer of every pipe cell: the cell's column gives the axial node and
+// the pipe's place in its layer, its row the pipe layer.
+void findPipeCells(const GhxParameters& p, const SoilGrid& g, const CellFlags& flags, CellFacesCache& c) {
   const int cells = g.NX * g.NY * g.NZ;
-  c.fluid_node.assign(cells, -1);
-  c.ua_radial.assign(cells, 0.0);
+  c.fluid_node_of_cell.assign(cells, -1);
+  c.layer_of_cell.assign(cells, -1);
+  c.ua_radial_of_cell.assign(cells, 0.0);
   for (int k = 1; k <= g.NZ; ++k)
     for (int j = 1; j <= g.NY; ++j)
       for (int i = 1; i <= g.NX; ++i) {
@@ -48,10 +43,9 @@ PipeCouplings pipeCouplings(const GhxParameters& p, const SoilGrid& g, const Cel
         int L = 1;
         while (L < p.NLP && g.NZ_PIPE[L - 1] != k) ++L;
         const int pipe = (L - 1) * p.NPL + position;
-        c.fluid_node[n] = (pipe - 1) * p.NAX + (a - 1);
-        c.ua_radial[n] = q.UA_RADIAL[L - 1];
+        c.fluid_node_of_cell[n] = (pipe - 1) * p.NAX + (a - 1);
+        c.layer_of_cell[n] = L - 1;
       }
-  return c;
 }
 
 // The pipe cell of every fluid node in the padded grid.
@@ -85,7 +79,7 @@ FluidNetwork fluidNetwork(const GhxParameters& p, const CircuitPlan& plan) {
 
 }  // namespace
 
-void prepareCallModel(const CallSetup& s, CallModel& m, std::optional<CellFacesKey>& faces_of) {
+void prepareCallModel(const CallSetup& s, CallModel& m, std::optional<CellFacesCache>& faces_of) {
   const GhxParameters& p = s.parameters;
   const SoilGrid& g = s.grid;
   const GhxInputs& in = s.inputs;
@@ -99,20 +93,23 @@ void prepareCallModel(const CallSetup& s, CallModel& m, std::optional<CellFacesK
   faces.mode_front = p.MODE_FRONT, faces.mode_back = p.MODE_BACK;
   faces.mode_left = p.MODE_LEFT, faces.mode_right = p.MODE_RIGHT, faces.mode_bottom = p.MODE_BOTTOM;
 
-  const PipeCouplings pipes = pipeCouplings(p, g, s.flags, s.pipes);
+  const SoilBlockView block = blockView(p, g);
+  CellFacesKey key{g, faces, p.NPL, p.NLP, p.NAX, p.NSL, p.K_SOIL, p.RHO_SOIL, p.CP_SOIL};
+  if (!faces_of || faces_of->key != key) {
+    buildCellFaces(block, s.flags, faces, m.cells);
+    faces_of.emplace();
+    faces_of->key = std::move(key);
+    findPipeCells(p, g, s.flags, *faces_of);
+  }
+  CellFacesCache& pipe_cells = *faces_of;
+  for (const int n : m.cells.pipe_cells) pipe_cells.ua_radial_of_cell[n] = s.pipes.UA_RADIAL[pipe_cells.layer_of_cell[n]];
   CellCouplings couplings;
-  couplings.fluid_node_of_cell = pipes.fluid_node;
-  couplings.ua_radial_of_cell = pipes.ua_radial;
+  couplings.fluid_node_of_cell = pipe_cells.fluid_node_of_cell;
+  couplings.ua_radial_of_cell = pipe_cells.ua_radial_of_cell;
   couplings.gw_first_row = g.NZ_ABOVEGROUNDWATER;
   couplings.gw_rows = g.NZ_GROUNDWATER;
   couplings.vel_gw_axial = in.VEL_GWAXIAL;
   couplings.vel_gw_trans = in.VEL_GWTRANS;
-  const SoilBlockView block = blockView(p, g);
-  CellFacesKey key{g, faces, p.NPL, p.NLP, p.NAX, p.NSL, p.K_SOIL, p.RHO_SOIL, p.CP_SOIL};
-  if (faces_of != key) {
-    buildCellFaces(block, s.flags, faces, m.cells);
-    faces_of = std::move(key);
-  }
   completeCellSystem(block, couplings, s.t_start_soil, s.dt, m.cells);
 
   m.network = fluidNetwork(p, s.circuits);

@@ -41,8 +41,17 @@ struct CellFacesKey {
   friend bool operator==(const CellFacesKey&, const CellFacesKey&) = default;
 };
 
-// `faces_of` names what the cell faces in `model` were built for; it is updated when they are rebuilt.
-void prepareCallModel(const CallSetup& setup, CallModel& model, std::optional<CellFacesKey>& faces_of);
+// What the cell faces in a model were built for, with what the same grid and pipe layout decide of
+// the pipe cells: the fluid node in each and its pipe layer. Kept while the key stays the same.
+struct CellFacesCache {
+  CellFacesKey key;
+  std::vector<int> fluid_node_of_cell;  // per cell: the fluid node in its pipe, or -1
+  std::vector<int> layer_of_cell;       // per cell: the pipe layer (from 0) of a pipe cell
+  std::vector<double> ua_radial_of_cell;  // per cell: its pipe's radial conductance in the call being set up
+};
+
+// `faces_of` holds what the cell faces in `model` were built for; it is renewed when they are rebuilt.
+void prepareCallModel(const CallSetup& setup, CallModel& model, std::optional<CellFacesCache>& faces_of);
 
 // The soil layer (from 0) that holds every row, following the rows down from the surface.
 std::vector<int> rowLayers(const GhxParameters& parameters, const SoilGrid& grid);

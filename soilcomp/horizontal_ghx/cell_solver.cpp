@@ -1,6 +1,7 @@
 #include "horizontal_ghx/cell_solver.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -118,32 +119,52 @@ void buildCellFaces(const SoilBlockView& b, const CellFlags& f, const FaceConsta
 
 namespace {
 
-// A_CELL of every cell with the pipe and groundwater terms of the call, subtracted after the faces
-// in that order; the terms themselves go into the system.
-void cellCouplingTerms(const SoilBlockView& b, const CellCouplings& cp, CellSystem& s) {
-  std::vector<double>& a = s.a_next;
-  a = s.a_faces;
-  s.pipe_terms.clear();
-  for (const int n : s.pipe_cells) {
-    const double cap = s.capacity[n];
-    const double g = cp.ua_radial_of_cell[n];
-    a[n] = a[n] - g / cap;
-    s.pipe_terms.push_back({n, cp.fluid_node_of_cell[n], g / cap});
+bool sameBits(double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); }
+
+// The pipe terms of the call; true when each is, to the bit, the one the last call had.
+bool renewPipeTerms(const CellCouplings& cp, CellSystem& s) {
+  bool same = s.pipe_terms.size() == s.pipe_cells.size();
+  s.pipe_terms.resize(s.pipe_cells.size());
+  for (size_t q = 0; q < s.pipe_cells.size(); ++q) {
+    const int n = s.pipe_cells[q];
+    const CellSystem::PipeTerm term{n, cp.fluid_node_of_cell[n], cp.ua_radial_of_cell[n] / s.capacity[n]};
+    const CellSystem::PipeTerm& last = s.pipe_terms[q];
+    same = same && last.cell == term.cell && last.fluid_node == term.fluid_node && sameBits(last.g, term.g);
+    s.pipe_terms[q] = term;
   }
-  const int layer = b.nx * b.ny;
+  return same;
+}
+
+CellSystem::GroundwaterFlow groundwaterFlow(const SoilBlockView& b, const CellCouplings& cp) {
   const int first_row = std::clamp(cp.gw_first_row, 0, b.nz);
   const int end_row = std::clamp(cp.gw_first_row + std::max(cp.gw_rows, 0), first_row, b.nz);
-  s.gw_first_cell = first_row * layer;
-  s.gw_cells = (end_row - first_row) * layer;
+  return {first_row, end_row, cp.vel_gw_axial, cp.vel_gw_trans};
+}
+
+bool sameFlow(const CellSystem::GroundwaterFlow& x, const CellSystem::GroundwaterFlow& y) {
+  return x.first_row == y.first_row && x.end_row == y.end_row && sameBits(x.vel_axial, y.vel_axial) &&
+         sameBits(x.vel_trans, y.vel_trans);
+}
+
+// A_CELL of every cell with the pipe and groundwater terms of the call, subtracted after the faces
+// in that order, into `a_next`; the groundwater terms themselves go into the system.
+void cellRates(const SoilBlockView& b, CellSystem& s) {
+  std::vector<double>& a = s.a_next;
+  a = s.a_faces;
+  for (const CellSystem::PipeTerm& pipe : s.pipe_terms) a[pipe.cell] = a[pipe.cell] - pipe.g;
+  const CellSystem::GroundwaterFlow& flow = s.gw_flow;
+  const int layer = b.nx * b.ny;
+  s.gw_first_cell = flow.first_row * layer;
+  s.gw_cells = (flow.end_row - flow.first_row) * layer;
   s.gw_x.resize(s.gw_cells);
   s.gw_y.resize(s.gw_cells);
-  for (int k = first_row, w = 0; k < end_row; ++k)
+  for (int k = flow.first_row, w = 0; k < flow.end_row; ++k)
     for (int j = 0; j < b.ny; ++j)
       for (int i = 0; i < b.nx; ++i, ++w) {
         const int n = b.index(i, j, k);
         const double cap = s.capacity[n];
-        const double m_axial = cp.vel_gw_axial * 3600 * b.dy[j] * b.dz[k] * 1000;
-        const double m_trans = cp.vel_gw_trans * 3600 * b.dx[i] * b.dz[k] * 1000;
+        const double m_axial = flow.vel_axial * 3600 * b.dy[j] * b.dz[k] * 1000;
+        const double m_trans = flow.vel_trans * 3600 * b.dx[i] * b.dz[k] * 1000;
         const double gx = m_axial * 4.19, gy = m_trans * 4.19;
         a[n] = a[n] - gx / cap;
         a[n] = a[n] - gy / cap;
@@ -152,19 +173,18 @@ void cellCouplingTerms(const SoilBlockView& b, const CellCouplings& cp, CellSyst
       }
 }
 
-bool sameValues(std::span<const double> x, std::span<const double> y) {
-  bool differ = false;
-  for (size_t n = 0; n < x.size(); ++n) differ |= x[n] != y[n];
-  return !differ;
-}
-
 }  // namespace
 
 void completeCellSystem(const SoilBlockView& b, const CellCouplings& cp, std::span<const double> t_start, double dt,
                         CellSystem& s) {
-  cellCouplingTerms(b, cp, s);
-  // Most calls find every A_CELL and the step as the last call left them, and keep all exponentials.
-  if (!(dt == s.dt && !s.row_has_linear.empty() && sameValues(s.a, s.a_next))) {
+  const bool pipes_kept = renewPipeTerms(cp, s);
+  const CellSystem::GroundwaterFlow flow = groundwaterFlow(b, cp);
+  // Most calls find the faces, the step and every pipe and groundwater term as the last call left
+  // them, and so every A_CELL and exponential: the same operations on the same values.
+  const bool kept = !s.row_has_linear.empty() && dt == s.dt && pipes_kept && sameFlow(flow, s.gw_flow);
+  if (!kept) {
+    s.gw_flow = flow;
+    cellRates(b, s);
     const bool same_step = dt == s.dt;
     for (size_t n = 0; n < s.a.size(); ++n)
       if (!(same_step && s.a[n] == s.a_next[n])) s.e[n] = std::exp(s.a_next[n] * dt);

@@ -85,6 +85,11 @@ struct CellSystem {
 
   // The groundwater flows through every cell of whole layers of rows: the cells from gw_first_cell,
   // gw_cells of them, each with its terms towards the upstream cells in -x and -y.
+  struct GroundwaterFlow {
+    int first_row = 0, end_row = 0;  // layers of rows k from first_row to before end_row
+    double vel_axial = 0, vel_trans = 0;
+  };
+  GroundwaterFlow gw_flow;
   int gw_first_cell = 0, gw_cells = 0;
   std::vector<double> gw_x, gw_y;
   bool groundwater(int cell) const { return cell >= gw_first_cell && cell < gw_first_cell + gw_cells; }
@@ -100,7 +105,8 @@ struct CellSystem {
 void buildCellFaces(const SoilBlockView& block, const CellFlags& flags, const FaceConstants& faces,
                     CellSystem& system);
 // The rest for one call: pipe and groundwater terms, A_CELL, its exponential and the start
-// temperatures. An exponential whose A_CELL and time step are those of the previous call is kept.
+// temperatures, on the block the faces were built for. An exponential whose A_CELL and time step
+// are those of the previous call is kept.
 void completeCellSystem(const SoilBlockView& block, const CellCouplings& couplings, std::span<const double> t_start,
                         double dt, CellSystem& system);
 

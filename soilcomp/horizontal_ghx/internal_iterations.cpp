@@ -8,8 +8,10 @@ namespace soilcomp::ghx {
 void CallState::startFrom(const CallModel& model, std::span<const double> soil, std::span<const double> fluid_nodes,
                           std::span<const double> column) {
   const PaddedGrid& g = model.cells.grid;
-  soil_current.assign(g.size(), 0.0);
-  soil_next.assign(g.size(), 0.0);
+  // Only the interior and the ghosts of the faces are ever read, and the passes fill the ghosts
+  // before they read them: the rest of the frame may keep whatever it holds.
+  soil_current.resize(g.size());
+  soil_next.resize(g.size());
   toPadded(g, soil, soil_current);
   tf_soil.assign(soil.begin(), soil.end());
   fluid.startFrom(fluid_nodes, model.network.pipes());

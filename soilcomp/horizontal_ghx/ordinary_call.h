@@ -29,7 +29,7 @@ inline constexpr const char* kNotFiniteOutputsMessage =
 // kernel calls one unit at a time; each call rebuilds it from its own unit's store before use.
 struct CallWorkspace {
   CallModel model;
-  std::optional<CellFacesKey> faces_of;
+  std::optional<CellFacesCache> faces_of;
   CallState state;
 };
 

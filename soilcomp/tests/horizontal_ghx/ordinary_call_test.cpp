@@ -142,26 +142,48 @@ TEST(Type997OrdinaryCall, SecondIterationOfAStepGivesIdenticalOutputs) {
   EXPECT_EQ(unit.staticStore, stored);
 }
 
+// What a call keeps for the next (the cell faces of a grid, the pipe and groundwater terms, the
+// exponentials) must never carry one unit's state into another's: neither across grids nor when both
+// units share a grid but not their flows.
 TEST(Type997OrdinaryCall, UnitsCalledInTurnGiveWhatEachGivesAlone) {
-  TestDeck small({1, 1, 1, 3}), large({3, 2, 2, 6});
-  Weather ws, wl;
-  ws.T_INLET = 4.0, ws.FLOW_INLET = 200.0;
-  wl.T_INLET = 28.0, wl.FLOW_INLET = 900.0;
-  auto alone = [](const TestDeck& deck, const Weather& w) {
-    Simulation run;
-    run.add(1, deck, w);
-    EXPECT_TRUE(run.h.initialize());
-    run.h.run(4);
-    return run.h.outputs(1);
+  TestDeck groundwater;
+  groundwater.set(groundwater.n() + 18, 2.5).set(groundwater.n() + 19, 1.0);
+  Weather cool, warm, warm_turbulent, warm_groundwater;
+  cool.T_INLET = 4.0, cool.FLOW_INLET = 200.0;
+  warm.T_INLET = 28.0, warm.FLOW_INLET = 900.0;
+  warm_turbulent = warm, warm_turbulent.FLOW_INLET = 9000.0;
+  warm_groundwater = warm, warm_groundwater.VEL_GWAXIAL = 2e-6, warm_groundwater.VEL_GWTRANS = 1e-6;
+  struct Case {
+    const char* name;
+    TestDeck first, second;
+    Weather first_weather, second_weather;
   };
-  const std::vector<double> small_alone = alone(small, ws), large_alone = alone(large, wl);
-  Simulation both;
-  both.add(1, small, ws);
-  both.add(2, large, wl);
-  ASSERT_TRUE(both.h.initialize());
-  both.h.run(4);
-  EXPECT_EQ(both.h.outputs(1), small_alone);
-  EXPECT_EQ(both.h.outputs(2), large_alone);
+  for (const Case& c : {Case{"two grids", TestDeck({1, 1, 1, 3}), TestDeck({3, 2, 2, 6}), cool, warm},
+                        Case{"one grid, other pipe flows", TestDeck(), TestDeck(), warm, warm_turbulent},
+                        Case{"one grid, other groundwater", groundwater, groundwater, warm, warm_groundwater}}) {
+    // The model keeps what it built for a grid from call to call, across the simulations of one
+    // process: each reference run follows a call on another grid, so that it starts from nothing kept.
+    auto alone = [](const TestDeck& deck, const Weather& w) {
+      Simulation other;
+      other.add(1, TestDeck({1, 1, 1, 2}), Weather{});
+      EXPECT_TRUE(other.h.initialize());
+      other.h.step();
+      Simulation run;
+      run.add(1, deck, w);
+      EXPECT_TRUE(run.h.initialize());
+      run.h.run(4);
+      return run.h.outputs(1);
+    };
+    const std::vector<double> first_alone = alone(c.first, c.first_weather);
+    const std::vector<double> second_alone = alone(c.second, c.second_weather);
+    Simulation both;
+    both.add(1, c.first, c.first_weather);
+    both.add(2, c.second, c.second_weather);
+    ASSERT_TRUE(both.h.initialize()) << c.name;
+    both.h.run(4);
+    EXPECT_EQ(both.h.outputs(1), first_alone) << c.name;
+    EXPECT_EQ(both.h.outputs(2), second_alone) << c.name;
+  }
 }
 
 // A year-long step makes every cell lean on its neighbours, so the passes settle slowly; with a
