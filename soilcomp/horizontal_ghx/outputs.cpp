@@ -28,13 +28,13 @@ std::array<double, kOutputCount> callOutputs(const GhxParameters& p, const SoilG
   const std::vector<int> layer = rowLayers(p, g);
   auto k_of_row = [&](int k) { return p.K_SOIL[layer[k]]; };
 
+  // Each cell's share first, across the cells in their order; then the sum in its own order.
+  std::vector<double> stored(e.capacity.size());
+  for (size_t n = 0; n < stored.size(); ++n) stored[n] = e.capacity[n] * (e.tf_soil[n] - e.ti_soil[n]) / dt;
   double DE_SOIL = 0;
   for (int i = 0; i < NX; ++i)
     for (int j = 0; j < NY; ++j)
-      for (int k = 0; k < NZ; ++k) {
-        const int n = at.cell(i, j, k);
-        DE_SOIL += e.capacity[n] * (e.tf_soil[n] - e.ti_soil[n]) / dt;
-      }
+      for (int k = 0; k < NZ; ++k) DE_SOIL += stored[at.cell(i, j, k)];
   double DE_FLUID = 0;
   for (size_t n = 0; n < e.tf_fluid.size(); ++n)
     DE_FLUID += f.MASS_NODE * p.CP_FLUID * (e.tf_fluid[n] - e.ti_fluid[n]) / dt;
