@@ -205,14 +205,14 @@ void buildCellSystem(const SoilBlockView& b, const CellFlags& f, const FaceConst
 
 void fillGhosts(const PaddedGrid& g, std::span<const double> surface, std::span<const double> column,
                  double deep_earth, std::span<double> t) {
-  for (int j = 0; j < g.ny; ++j)
-    for (int i = 0; i < g.nx; ++i) {
-      t[g.at(i, j, -1)] = surface[j * g.nx + i];
-      t[g.at(i, j, g.nz)] = deep_earth;
-    }
+  for (int j = 0; j < g.ny; ++j) {
+    std::copy_n(&surface[j * g.nx], g.nx, &t[g.at(0, j, -1)]);
+    std::fill_n(&t[g.at(0, j, g.nz)], g.nx, deep_earth);
+  }
   for (int k = 0; k < g.nz; ++k) {
-    for (int i = 0; i < g.nx; ++i) t[g.at(i, -1, k)] = t[g.at(i, g.ny, k)] = column[k];
-    for (int j = 0; j < g.ny; ++j) t[g.at(-1, j, k)] = t[g.at(g.nx, j, k)] = column[k];
+    std::fill_n(&t[g.at(0, -1, k)], g.nx, column[k]);
+    std::fill_n(&t[g.at(0, g.ny, k)], g.nx, column[k]);
+    for (int j = 0, p = g.at(-1, 0, k); j < g.ny; ++j, p += g.sy) t[p] = t[p + g.nx + 1] = column[k];
   }
 }
 

@@ -13,7 +13,7 @@ void CallState::startFrom(const CallModel& model, std::span<const double> soil, 
   soil_current.resize(g.size());
   soil_next.resize(g.size());
   toPadded(g, soil, soil_current);
-  tf_soil.assign(soil.begin(), soil.end());
+  tf_soil.resize(soil.size());  // written by the pass that ends the loop, and read only after it
   fluid.startFrom(fluid_nodes, model.network.pipes());
   ti_vert.assign(column.begin(), column.end());
   tave_vert = ti_vert;
