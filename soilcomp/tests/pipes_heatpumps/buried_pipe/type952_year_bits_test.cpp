@@ -11,7 +11,7 @@
 #include "buried_pipe_fixture.h"
 
 namespace buried_pipe_test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A daily swing of the return temperature, the pump off for six hours of every day.
 std::vector<double> dailyLoad(int hour) {
@@ -34,5 +34,5 @@ TEST(Type952Year, OutputsAndStoreMatchTheRecordedYearToTheLastBit) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace buried_pipe_test

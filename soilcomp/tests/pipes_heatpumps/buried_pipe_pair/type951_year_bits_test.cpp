@@ -11,7 +11,7 @@
 #include "pair_fixture.h"
 
 namespace pair_test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // Pipe 1 takes a daily swing and stops for six hours a day; pipe 2 runs steadily colder.
 std::vector<double> dailyLoads(int hour) {
@@ -33,5 +33,5 @@ TEST(Type951Year, OutputsAndStoreMatchTheRecordedYearToTheLastBit) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace pair_test
