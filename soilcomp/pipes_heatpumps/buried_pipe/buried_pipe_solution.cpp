@@ -73,23 +73,81 @@ void fluidPasses(const FluidTerms& f, Workspace& w, int& n) {
 
 // ---- Soil --------------------------------------------------------------------------------------
 
+// Dividing by a power of two and multiplying by its reciprocal both round the same exact quotient
+// once, so they give the same bits; any other divisor keeps its division.
+struct Divisor {
+  double value;
+  double reciprocal;
+  bool exact;
+};
+
+Divisor divisor(double value) {
+  int exponent = 0;
+  const bool powerOfTwo = std::frexp(value, &exponent) == 0.5 && exponent > -1020 && exponent < 1020;
+  return {value, powerOfTwo ? 1 / value : 0.0, powerOfTwo};
+}
+
 // Each link as resistance x capacity, the form in which it enters A and B.
 struct RingTerms {
   double pipeRC;  // ring 1 only: to the fluid, through the ring's inner half and the pipe's sector share
   double inwardRC, outwardRC, axialRC, circumferentialRC;
-  // By neighbours: axial [next segment][previous segment], circumferential [previous][next].
-  Coefficient node[2][2][2][2];
+};
+
+// The coefficients of one ring's row of sectors, for one kind of axial neighbours, sector by
+// sector: A, e^(A dt) and e^(A dt) - 1. Each A is summed link by link in the same order as the
+// node's B, so it is the value a node-by-node sum would give.
+struct RowCoefficients {
+  std::array<double, kMaxSectors> A{}, growth{}, growthLess1{};
+  bool linear = false;  // a coefficient of exactly 0: the row takes the linear forms
 };
 
 struct SoilTerms {
   int NA, NR, NC;
-  double dt;
+  Divisor dt;
   bool exchange;
   double pipeLink;  // R_in1 + R_seg
   double R_in1, R_out;
   std::array<double, kMaxSectors> T_far{};
+  std::array<double, kMaxSectors> farTerm{};  // T_far / outwardRC of the last ring, for every segment
   std::array<RingTerms, kMaxRings> ring{};
+  // By ring and axial neighbours: [ring][next segment][previous segment].
+  std::array<std::array<std::array<RowCoefficients, 2>, 2>, kMaxRings> row{};
 };
+
+double nodeCoefficient(const RingTerms& t, bool firstRing, bool exchange, bool next, bool prev, bool cprev,
+                       bool cnext) {
+  double A = 0;
+  if (firstRing) {
+    if (exchange) A = A - 1 / t.pipeRC;
+  } else {
+    A = A - 1 / t.inwardRC;
+  }
+  A = A - 1 / t.outwardRC;
+  if (next) A = A - 1 / t.axialRC;
+  if (prev) A = A - 1 / t.axialRC;
+  if (cprev) A = A - 1 / t.circumferentialRC;
+  if (cnext) A = A - 1 / t.circumferentialRC;
+  return A;
+}
+
+// A row's nodes differ only in their sectors' neighbours: the first, the inner ones and the last
+// each take their kind's coefficient.
+void rowCoefficients(const SoilTerms& s, int r, bool next, bool prev, RowCoefficients& row) {
+  const RingTerms& t = s.ring[r];
+  Coefficient kinds[2][2];
+  for (int cprev = 0; cprev < 2; ++cprev)
+    for (int cnext = 0; cnext < 2; ++cnext)
+      if (neighbourKindOccurs(cprev, cnext, s.NC))
+        kinds[cprev][cnext] = coefficient(nodeCoefficient(t, r == 0, s.exchange, next, prev, cprev, cnext), s.dt.value);
+  row.linear = false;
+  for (int c = 0; c < s.NC; ++c) {
+    const Coefficient& kind = kinds[c > 0][c < s.NC - 1];
+    row.A[c] = kind.A;
+    row.growth[c] = kind.growth;
+    row.growthLess1[c] = kind.growth - 1;
+    row.linear = row.linear || kind.A == 0;
+  }
+}
 
 void soilTerms(const Network& net, const PipeSide& side, const SoilRings& rings, double day, double dt,
                SoilTerms& s) {
@@ -98,15 +156,11 @@ void soilTerms(const Network& net, const PipeSide& side, const SoilRings& rings,
   s.NA = p.counts.NA;
   s.NR = g.NR;
   s.NC = p.counts.NC;
-  s.dt = dt;
+  s.dt = divisor(dt);
   s.exchange = side.exchange;
   s.R_in1 = rings[0].inward;
   s.R_out = rings[g.NR - 1].outward;
   s.pipeLink = s.R_in1 + side.R_seg;
-  for (int IC = 1; IC <= s.NC; ++IC) {
-    const double depth = p.depth - g.RAD[g.NR + 1] * sectorCosine(IC, s.NC);
-    s.T_far[IC - 1] = undisturbedGroundTemperature(p, net.soil.alpha, depth, day);
-  }
   for (int r = 0; r < s.NR; ++r) {
     RingTerms& t = s.ring[r];
     const SoilRing& ring = rings[r];
@@ -118,22 +172,12 @@ void soilTerms(const Network& net, const PipeSide& side, const SoilRings& rings,
     t.circumferentialRC = ring.circumferential * C;
     for (int next = 0; next < 2; ++next)
       for (int prev = 0; prev < 2; ++prev)
-        for (int cprev = 0; cprev < 2; ++cprev)
-          for (int cnext = 0; cnext < 2; ++cnext) {
-            if (!neighbourKindOccurs(next, prev, s.NA) || !neighbourKindOccurs(cprev, cnext, s.NC)) continue;
-            double A = 0;
-            if (r == 0) {
-              if (s.exchange) A = A - 1 / t.pipeRC;
-            } else {
-              A = A - 1 / t.inwardRC;
-            }
-            A = A - 1 / t.outwardRC;
-            if (next) A = A - 1 / t.axialRC;
-            if (prev) A = A - 1 / t.axialRC;
-            if (cprev) A = A - 1 / t.circumferentialRC;
-            if (cnext) A = A - 1 / t.circumferentialRC;
-            t.node[next][prev][cprev][cnext] = coefficient(A, dt);
-          }
+        if (neighbourKindOccurs(next, prev, s.NA)) rowCoefficients(s, r, next, prev, s.row[r][next][prev]);
+  }
+  for (int IC = 1; IC <= s.NC; ++IC) {
+    const double depth = p.depth - g.RAD[g.NR + 1] * sectorCosine(IC, s.NC);
+    s.T_far[IC - 1] = undisturbedGroundTemperature(p, net.soil.alpha, depth, day);
+    s.farTerm[IC - 1] = s.T_far[IC - 1] / s.ring[s.NR - 1].outwardRC;
   }
 }
 
@@ -142,69 +186,107 @@ struct SweepFlows {
   double Q_pipe = 0;
 };
 
-// One ring of one segment: the NC nodes that share a ring's links and differ only in their
-// circumferential neighbours. Each of B's terms is added in its own loop over the row, so that every
-// node sums the same terms in the same order as it would alone while the loops run across nodes.
-struct SoilRow {
-  const double* __restrict TAVE;  // the row's first node in the sweep's means
+// Where the B terms of one row of nodes (one ring of one segment, its sectors in a row) come from,
+// each an array across the row. A node's mean over an axial or a circumferential link's RC enters
+// the B of the nodes on both sides of that link, so it is divided once, before the rows, and added
+// to each. A node without that neighbour adds +0 instead: B starts at +0 and a sum is never -0, so
+// adding +0 leaves every B as it was.
+struct RowSources {
+  double fromFluid;                            // ring 1: the fluid's term, +0 without exchange
+  const double* __restrict inwardMeans;        // other rings: the means of the ring inside
+  double inwardRC;
+  const double* __restrict outwardMeans;       // all rings but the last: the means of the ring outside
+  double outwardRC;
+  const double* __restrict farTerms;           // the last ring: the far field's terms
+  const double* __restrict axialNext;          // the next segment's quotients, or zeros
+  const double* __restrict axialPrev;          // the previous segment's, or zeros
+  const double* __restrict sectorPrev;         // the previous sector's quotients, +0 before the first
+  const double* __restrict sectorNext;         // the next sector's, +0 after the last
+};
+
+// A node's B: its links' terms in the order inward, outward, next and previous segment, previous and
+// next sector.
+template <bool firstRing, bool lastRing>
+[[gnu::always_inline]] inline double nodeB(const RowSources& s, int c) {
+  double B = 0;
+  if constexpr (firstRing) {
+    B = B + s.fromFluid;
+  } else {
+    B = B + s.inwardMeans[c] / s.inwardRC;
+  }
+  if constexpr (lastRing) {
+    B = B + s.farTerms[c];
+  } else {
+    B = B + s.outwardMeans[c] / s.outwardRC;
+  }
+  B = B + s.axialNext[c];
+  B = B + s.axialPrev[c];
+  B = B + s.sectorPrev[c];
+  B = B + s.sectorNext[c];
+  return B;
+}
+
+struct RowNodes {
   const double* __restrict TI;
   double* __restrict TF;
   double* __restrict TNEW;
   int NC;
 };
 
-// One link's term added to the B of `count` consecutive nodes.
-[[gnu::always_inline]] inline void addTerm(double* __restrict B, const double* __restrict T, double RC, int count) {
-  for (int c = 0; c < count; ++c) B[c] = B[c] + T[c] / RC;
-}
-
-[[gnu::always_inline]] inline void rowTerms(const SoilTerms& s, const RingTerms& t, const SoilRow& row, int r,
-                                            bool next, bool prev, int segmentStride, double T_fluid,
-                                            double* __restrict B) {
+// The closed-form step of every node of the row, B held in a register from its sum to its step.
+// A coefficient of exactly 0 takes the linear forms, node by node.
+template <bool firstRing, bool lastRing>
+[[gnu::always_inline]] inline void rowSteps(const RowSources& s, const RowCoefficients& k, const Divisor& dt,
+                                            const RowNodes& row) {
   const int NC = row.NC;
-  for (int c = 0; c < NC; ++c) B[c] = 0;
-  if (r == 0) {
-    if (s.exchange) {
-      const double fromFluid = T_fluid / t.pipeRC;
-      for (int c = 0; c < NC; ++c) B[c] = B[c] + fromFluid;
-    }
-  } else {
-    addTerm(B, row.TAVE - NC, t.inwardRC, NC);
-  }
-  addTerm(B, r == s.NR - 1 ? s.T_far.data() : row.TAVE + NC, t.outwardRC, NC);
-  if (next) addTerm(B, row.TAVE + segmentStride, t.axialRC, NC);
-  if (prev) addTerm(B, row.TAVE - segmentStride, t.axialRC, NC);
-  addTerm(B + 1, row.TAVE, t.circumferentialRC, NC - 1);  // the previous sector, from the second on
-  addTerm(B, row.TAVE + 1, t.circumferentialRC, NC - 1);  // the next sector, up to the last but one
-}
-
-// The closed-form step of every node of the row, with each node's coefficient by its sectors'
-// neighbours. A coefficient of exactly 0 takes the linear forms, node by node.
-[[gnu::always_inline]] inline void rowSteps(const RingTerms& t, const SoilRow& row, bool next, bool prev, double dt,
-                                            const double* __restrict B) {
-  const int NC = row.NC;
-  double A[kMaxSectors], growth[kMaxSectors];
-  bool linear = false;
-  for (int c = 0; c < NC; ++c) {
-    const Coefficient& coef = t.node[next][prev][c > 0][c < NC - 1];
-    A[c] = coef.A;
-    growth[c] = coef.growth;
-    linear = linear || coef.A == 0;
-  }
-  if (linear) {
+  if (k.linear) {
     for (int c = 0; c < NC; ++c) {
-      const NodeStep step = exponentialStep(row.TI[c], A[c], B[c], dt, growth[c]);
+      const NodeStep step = exponentialStep(row.TI[c], k.A[c], nodeB<firstRing, lastRing>(s, c), dt.value, k.growth[c]);
       row.TF[c] = step.end;
       row.TNEW[c] = step.mean;
     }
     return;
   }
-  // exponentialStep's exponential form, written out so that the loop holds no branch.
-  for (int c = 0; c < NC; ++c) {
-    const double shift = B[c] / A[c];
-    const double x = row.TI[c] + shift;
-    row.TF[c] = x * growth[c] - shift;
-    row.TNEW[c] = x * (growth[c] - 1) / A[c] / dt - shift;
+  // exponentialStep's exponential form, written out so that the loops hold no branch.
+  const double* __restrict A = k.A.data();
+  const double* __restrict growth = k.growth.data();
+  const double* __restrict growthLess1 = k.growthLess1.data();
+  // The row's outputs never overlap its sources: no node's step reads what another's writes.
+  if (dt.exact) {
+#pragma GCC ivdep
+    for (int c = 0; c < NC; ++c) {
+      const double shift = nodeB<firstRing, lastRing>(s, c) / A[c];
+      const double x = row.TI[c] + shift;
+      row.TF[c] = x * growth[c] - shift;
+      row.TNEW[c] = x * growthLess1[c] / A[c] * dt.reciprocal - shift;
+    }
+  } else {
+#pragma GCC ivdep
+    for (int c = 0; c < NC; ++c) {
+      const double shift = nodeB<firstRing, lastRing>(s, c) / A[c];
+      const double x = row.TI[c] + shift;
+      row.TF[c] = x * growth[c] - shift;
+      row.TNEW[c] = x * growthLess1[c] / A[c] / dt.value - shift;
+    }
+  }
+}
+
+// Every node's mean over its ring's axial and circumferential RC, the terms it adds to its
+// neighbours. The circumferential quotients of a row lie between two zeros, at SECTOR_ROW_STRIDE.
+[[gnu::always_inline]] inline void linkQuotients(const SoilTerms& s, Workspace& w) {
+  const int NC = s.NC;
+  for (int a = 0; a < s.NA; ++a) {
+    for (int r = 0; r < s.NR; ++r) {
+      const int row = a * s.NR + r;
+      const double* __restrict T = &w.TAVE[row * NC];
+      double* __restrict axial = &w.Q_AXIAL[row * NC];
+      double* __restrict sector = &w.Q_SECTOR[row * kSectorRowStride];
+      const double axialRC = s.ring[r].axialRC, sectorRC = s.ring[r].circumferentialRC;
+      for (int c = 0; c < NC; ++c) axial[c] = T[c] / axialRC;
+      sector[0] = 0;
+      for (int c = 0; c < NC; ++c) sector[c + 1] = T[c] / sectorRC;
+      sector[NC + 1] = 0;
+    }
   }
 }
 
@@ -212,28 +294,43 @@ struct SoilRow {
 // are summed node by node in the order of the nodes. Built twice, and the wider vectors taken where
 // the processor has them: lanes of either width do each node's operations exactly, without fusing.
 __attribute__((target_clones("avx2", "default"))) SweepFlows soilSweep(const SoilTerms& s, Workspace& w) {
+  static constexpr std::array<double, kMaxSectors> zeros{};
   SweepFlows flows;
   const int NA = s.NA, NR = s.NR, NC = s.NC;
   const int segmentStride = NR * NC;
-  double B[kMaxSectors], share[kMaxSectors];
+  linkQuotients(s, w);
+  double share[kMaxSectors];
   for (int a = 0; a < NA; ++a) {
     const bool next = a < NA - 1, prev = a > 0;
     const double T_fluid = w.T_FLUID[a + 1];
     for (int r = 0; r < NR; ++r) {
       const RingTerms& t = s.ring[r];
-      const int k = (a * NR + r) * NC;
-      const SoilRow row{&w.TAVE[k], &w.TI_SOIL[k], &w.TF_SOIL[k], &w.TNEW[k], NC};
-      rowTerms(s, t, row, r, next, prev, segmentStride, T_fluid, B);
-      rowSteps(t, row, next, prev, s.dt, B);
+      const int row = a * NR + r, k = row * NC;
+      const double* sector = &w.Q_SECTOR[row * kSectorRowStride];
+      const RowSources sources{s.exchange && r == 0 ? T_fluid / t.pipeRC : 0.0,
+                               &w.TAVE[k] - NC, t.inwardRC, &w.TAVE[k] + NC, t.outwardRC, s.farTerm.data(),
+                               next ? &w.Q_AXIAL[k + segmentStride] : zeros.data(),
+                               prev ? &w.Q_AXIAL[k - segmentStride] : zeros.data(), sector, sector + 2};
+      const RowNodes nodes{&w.TI_SOIL[k], &w.TF_SOIL[k], &w.TNEW[k], NC};
+      const RowCoefficients& coefficients = s.row[r][next][prev];
+      if (r == 0 && r == NR - 1) {
+        rowSteps<true, true>(sources, coefficients, s.dt, nodes);
+      } else if (r == 0) {
+        rowSteps<true, false>(sources, coefficients, s.dt, nodes);
+      } else if (r == NR - 1) {
+        rowSteps<false, true>(sources, coefficients, s.dt, nodes);
+      } else {
+        rowSteps<false, false>(sources, coefficients, s.dt, nodes);
+      }
       if (r == NR - 1) {
-        for (int c = 0; c < NC; ++c) share[c] = (row.TNEW[c] - s.T_far[c]) / s.R_out;
+        for (int c = 0; c < NC; ++c) share[c] = (nodes.TNEW[c] - s.T_far[c]) / s.R_out;
         for (int c = 0; c < NC; ++c) flows.Q_far += share[c];
       }
       if (r == 0) {
-        for (int c = 0; c < NC; ++c) share[c] = s.exchange ? (T_fluid - row.TNEW[c]) / s.pipeLink : 0.0;
+        for (int c = 0; c < NC; ++c) share[c] = s.exchange ? (T_fluid - nodes.TNEW[c]) / s.pipeLink : 0.0;
         for (int c = 0; c < NC; ++c) {
           flows.Q_pipe += share[c];
-          w.T_WALL[a * NC + c] = row.TNEW[c] + share[c] * s.R_in1;
+          w.T_WALL[a * NC + c] = nodes.TNEW[c] + share[c] * s.R_in1;
         }
       }
     }
@@ -247,7 +344,7 @@ SweepFlows soilSweeps(const SoilTerms& s, Workspace& w, int& n) {
   const int nodes = s.NA * s.NR * s.NC;
   for (;;) {
     const SweepFlows flows = soilSweep(s, w);
-    bool changed = false;
+    int changed = 0;
     for (int k = 0; k < nodes; ++k) {
       changed = changed | (std::abs(w.TNEW[k] - w.TAVE[k]) > kTolerance);
       w.TAVE[k] = w.TNEW[k];
@@ -304,10 +401,12 @@ StepResult solveStep(const Network& net, const StepInputs& in, Workspace& w) {
     ++m;
   }
 
-  const int nodes = NA * NR * NC;
-  for (int k = 0; k < nodes; ++k) {
-    const double capacity = rings[(k / NC) % NR].capacity;
-    result.E_soil += capacity * (w.TF_SOIL[k] - w.TI_SOIL[k]) / dt;
+  for (int a = 0; a < NA; ++a) {
+    for (int r = 0; r < NR; ++r) {
+      const double capacity = rings[r].capacity;
+      const int k = (a * NR + r) * NC;
+      for (int c = 0; c < NC; ++c) result.E_soil += capacity * (w.TF_SOIL[k + c] - w.TI_SOIL[k + c]) / dt;
+    }
   }
   const double nodeCapacity = side.M_node * p.fluidSpecificHeat;
   for (int i = 1; i <= NF; ++i) {
