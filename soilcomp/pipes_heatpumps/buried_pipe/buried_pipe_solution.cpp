@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace soilcomp::buried_pipe {
 
@@ -16,11 +17,34 @@ struct Coefficient {
 
 Coefficient coefficient(double A, double dt) { return {A, A == 0 ? 1.0 : std::exp(A * dt)}; }
 
+// Dividing by a power of two and multiplying by its reciprocal both round the same exact quotient
+// once, so they give the same bits; any other divisor keeps its division.
+struct Divisor {
+  double value;
+  double reciprocal;
+  bool exact;
+};
+
+Divisor divisor(double value) {
+  int exponent = 0;
+  const bool powerOfTwo = std::frexp(value, &exponent) == 0.5 && exponent > -1020 && exponent < 1020;
+  return {value, powerOfTwo ? 1 / value : 0.0, powerOfTwo};
+}
+
+// exponentialStep, with the mean's division by dt a multiplication where that gives the same bits.
+NodeStep nodeStep(double T_s, const Coefficient& a, double B, const Divisor& dt) {
+  if (a.A == 0) return exponentialStep(T_s, a.A, B, dt.value, a.growth);
+  const double shift = B / a.A;
+  const double x = T_s + shift;
+  const double scaled = x * (a.growth - 1) / a.A;
+  return {x * a.growth - shift, (dt.exact ? scaled * dt.reciprocal : scaled / dt.value) - shift};
+}
+
 // ---- Fluid -------------------------------------------------------------------------------------
 
 struct FluidTerms {
   int NF, NPA;
-  double dt;
+  Divisor dt;
   double flowCapacity;  // ṁ cp
   double nodeCapacity;  // M_node cp
   double UA, K;
@@ -29,7 +53,7 @@ struct FluidTerms {
 };
 
 FluidTerms fluidTerms(const Parameters& p, const PipeSide& side, double massFlow, int NPA, double dt) {
-  FluidTerms f{p.counts.NF, NPA, dt, massFlow * p.fluidSpecificHeat, side.M_node * p.fluidSpecificHeat,
+  FluidTerms f{p.counts.NF, NPA, divisor(dt), massFlow * p.fluidSpecificHeat, side.M_node * p.fluidSpecificHeat,
                side.UA_node, side.K_ax, {}};
   const double base = -(f.flowCapacity) / f.nodeCapacity - f.UA / f.nodeCapacity;
   for (int up = 0; up < 2; ++up) {
@@ -46,18 +70,19 @@ FluidTerms fluidTerms(const Parameters& p, const PipeSide& side, double massFlow
 int segmentOf(int i, int NPA) { return (i - 1) / NPA + 1; }
 
 // Fluid passes from the inlet down until the means settle or the shared counter reaches its limit.
+// The wall's term of each node's B does not change during the passes: it is taken once.
 void fluidPasses(const FluidTerms& f, Workspace& w, int& n) {
   const int NF = f.NF;
+  std::array<double, kMaxFluidNodes + 1> fromWall;
+  for (int i = 1; i <= NF; ++i) fromWall[i] = f.UA * w.T_WALL_AVE[segmentOf(i, f.NPA)] / f.nodeCapacity;
   for (;;) {
     for (int i = 1; i <= NF; ++i) {
       const bool up = i > 1, down = i < NF;
       const double upstream = w.TAVE_FLUID[i - 1];
-      double B = f.flowCapacity * upstream / f.nodeCapacity +
-                 f.UA * w.T_WALL_AVE[segmentOf(i, f.NPA)] / f.nodeCapacity;
+      double B = f.flowCapacity * upstream / f.nodeCapacity + fromWall[i];
       if (up) B = B + f.K * upstream / f.nodeCapacity;
       if (down) B = B + f.K * w.TAVE_FLUID[i + 1] / f.nodeCapacity;
-      const Coefficient& a = f.node[up][down];
-      const NodeStep s = exponentialStep(w.TI_FLUID[i], a.A, B, f.dt, a.growth);
+      const NodeStep s = nodeStep(w.TI_FLUID[i], f.node[up][down], B, f.dt);
       w.TF_FLUID[i] = s.end;
       w.TAVE_FLUID[i] = s.mean;
     }
@@ -72,20 +97,6 @@ void fluidPasses(const FluidTerms& f, Workspace& w, int& n) {
 }
 
 // ---- Soil --------------------------------------------------------------------------------------
-
-// Dividing by a power of two and multiplying by its reciprocal both round the same exact quotient
-// once, so they give the same bits; any other divisor keeps its division.
-struct Divisor {
-  double value;
-  double reciprocal;
-  bool exact;
-};
-
-Divisor divisor(double value) {
-  int exponent = 0;
-  const bool powerOfTwo = std::frexp(value, &exponent) == 0.5 && exponent > -1020 && exponent < 1020;
-  return {value, powerOfTwo ? 1 / value : 0.0, powerOfTwo};
-}
 
 // Each link as resistance x capacity, the form in which it enters A and B.
 struct RingTerms {
@@ -338,17 +349,25 @@ __attribute__((target_clones("avx2", "default"))) SweepFlows soilSweep(const Soi
   return flows;
 }
 
+// Whether any of the sweep's new means differs from its old one by more than the tolerance; the new
+// means become the next sweep's. Lanes as wide as the means, so that the test runs across them.
+__attribute__((target_clones("avx2", "default"))) bool takeNewMeans(const double* __restrict TNEW,
+                                                                   double* __restrict TAVE, int nodes) {
+  std::int64_t changed = 0;
+  for (int k = 0; k < nodes; ++k) {
+    changed = changed | static_cast<std::int64_t>(std::abs(TNEW[k] - TAVE[k]) > kTolerance);
+    TAVE[k] = TNEW[k];
+  }
+  return changed != 0;
+}
+
 // Sweeps until the means settle; once the shared counter has passed the soil limit, a sweep counts
 // as settled.
 SweepFlows soilSweeps(const SoilTerms& s, Workspace& w, int& n) {
   const int nodes = s.NA * s.NR * s.NC;
   for (;;) {
     const SweepFlows flows = soilSweep(s, w);
-    int changed = 0;
-    for (int k = 0; k < nodes; ++k) {
-      changed = changed | (std::abs(w.TNEW[k] - w.TAVE[k]) > kTolerance);
-      w.TAVE[k] = w.TNEW[k];
-    }
+    const bool changed = takeNewMeans(w.TNEW.data(), w.TAVE.data(), nodes);
     if (!(changed && n <= kMaxSoilSweeps)) return flows;
     ++n;
   }
