@@ -36,8 +36,10 @@ endfunction()
 # zoq_add_test(<name> SOURCES ... [LIBS ...] [PRECOMPILE <header> ...])
 # A GoogleTest executable in build/tests, every case registered with CTest. The test framework's
 # headers (and those PRECOMPILE names) are parsed once per target, not once per test file.
+# COST <n> marks cases that take seconds (whole runs, windows waiting on programs): CTest starts the
+# costliest first, so that a first run, which has no times of earlier runs, does not end on them.
 function(zoq_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS;PRECOMPILE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <filesystem> <string> <vector>
     ${ARG_PRECOMPILE})
@@ -45,18 +47,27 @@ function(zoq_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     ZOQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZOQ_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES COST ${ARG_COST})
 endfunction()
 
-# zoq_add_benchmark(<name> SOURCES ... [LIBS ...])
-# A Google Benchmark executable in build/bench; CTest runs it once with a tiny time as a smoke test.
+# zoq_add_benchmark(<name> SOURCES ... [LIBS ...] [SMOKE_FILTER <filter>])
+# A Google Benchmark executable in build/bench; CTest runs it once with a tiny time as a smoke test,
+# of the benchmarks SMOKE_FILTER picks (all of them without it).
 # Its ratios to bare references are declared with ZOQ_BENCHMARK_RATIO (bench/common/ratios.h).
 function(zoq_add_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SMOKE_FILTER" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zoq_bench_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
   target_compile_definitions(${name} PRIVATE
     ZOQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZOQ_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  add_test(NAME bench_smoke.${name} COMMAND ${name} --benchmark_min_time=0.001)
+  set(smoke_filter)
+  if(ARG_SMOKE_FILTER)
+    set(smoke_filter --benchmark_filter=${ARG_SMOKE_FILTER})
+  endif()
+  add_test(NAME bench_smoke.${name} COMMAND ${name} --benchmark_min_time=0.001 ${smoke_filter})
 endfunction()
