@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace soilcomp::buried_pipe {
 
@@ -16,20 +15,6 @@ struct Coefficient {
 };
 
 Coefficient coefficient(double A, double dt) { return {A, A == 0 ? 1.0 : std::exp(A * dt)}; }
-
-// Dividing by a power of two and multiplying by its reciprocal both round the same exact quotient
-// once, so they give the same bits; any other divisor keeps its division.
-struct Divisor {
-  double value;
-  double reciprocal;
-  bool exact;
-};
-
-Divisor divisor(double value) {
-  int exponent = 0;
-  const bool powerOfTwo = std::frexp(value, &exponent) == 0.5 && exponent > -1020 && exponent < 1020;
-  return {value, powerOfTwo ? 1 / value : 0.0, powerOfTwo};
-}
 
 // exponentialStep, with the mean's division by dt a multiplication where that gives the same bits.
 NodeStep nodeStep(double T_s, const Coefficient& a, double B, const Divisor& dt) {
@@ -104,14 +89,6 @@ struct RingTerms {
   double inwardRC, outwardRC, axialRC, circumferentialRC;
 };
 
-// The coefficients of one ring's row of sectors, for one kind of axial neighbours, sector by
-// sector: A, e^(A dt) and e^(A dt) - 1. Each A is summed link by link in the same order as the
-// node's B, so it is the value a node-by-node sum would give.
-struct RowCoefficients {
-  std::array<double, kMaxSectors> A{}, growth{}, growthLess1{};
-  bool linear = false;  // a coefficient of exactly 0: the row takes the linear forms
-};
-
 struct SoilTerms {
   int NA, NR, NC;
   Divisor dt;
@@ -141,23 +118,10 @@ double nodeCoefficient(const RingTerms& t, bool firstRing, bool exchange, bool n
   return A;
 }
 
-// A row's nodes differ only in their sectors' neighbours: the first, the inner ones and the last
-// each take their kind's coefficient.
 void rowCoefficients(const SoilTerms& s, int r, bool next, bool prev, RowCoefficients& row) {
-  const RingTerms& t = s.ring[r];
-  Coefficient kinds[2][2];
-  for (int cprev = 0; cprev < 2; ++cprev)
-    for (int cnext = 0; cnext < 2; ++cnext)
-      if (neighbourKindOccurs(cprev, cnext, s.NC))
-        kinds[cprev][cnext] = coefficient(nodeCoefficient(t, r == 0, s.exchange, next, prev, cprev, cnext), s.dt.value);
-  row.linear = false;
-  for (int c = 0; c < s.NC; ++c) {
-    const Coefficient& kind = kinds[c > 0][c < s.NC - 1];
-    row.A[c] = kind.A;
-    row.growth[c] = kind.growth;
-    row.growthLess1[c] = kind.growth - 1;
-    row.linear = row.linear || kind.A == 0;
-  }
+  fillRowCoefficients(row, s.NC, s.dt.value, [&](bool cprev, bool cnext) {
+    return nodeCoefficient(s.ring[r], r == 0, s.exchange, next, prev, cprev, cnext);
+  });
 }
 
 void soilTerms(const Network& net, const PipeSide& side, const SoilRings& rings, double day, double dt,
@@ -197,110 +161,6 @@ struct SweepFlows {
   double Q_pipe = 0;
 };
 
-// Where the B terms of one row of nodes (one ring of one segment, its sectors in a row) come from,
-// each an array across the row. A node's mean over an axial or a circumferential link's RC enters
-// the B of the nodes on both sides of that link, so it is divided once, before the rows, and added
-// to each. A node without that neighbour adds +0 instead: B starts at +0 and a sum is never -0, so
-// adding +0 leaves every B as it was.
-struct RowSources {
-  double fromFluid;                            // ring 1: the fluid's term, +0 without exchange
-  const double* __restrict inwardMeans;        // other rings: the means of the ring inside
-  double inwardRC;
-  const double* __restrict outwardMeans;       // all rings but the last: the means of the ring outside
-  double outwardRC;
-  const double* __restrict farTerms;           // the last ring: the far field's terms
-  const double* __restrict axialNext;          // the next segment's quotients, or zeros
-  const double* __restrict axialPrev;          // the previous segment's, or zeros
-  const double* __restrict sectorPrev;         // the previous sector's quotients, +0 before the first
-  const double* __restrict sectorNext;         // the next sector's, +0 after the last
-};
-
-// A node's B: its links' terms in the order inward, outward, next and previous segment, previous and
-// next sector.
-template <bool firstRing, bool lastRing>
-[[gnu::always_inline]] inline double nodeB(const RowSources& s, int c) {
-  double B = 0;
-  if constexpr (firstRing) {
-    B = B + s.fromFluid;
-  } else {
-    B = B + s.inwardMeans[c] / s.inwardRC;
-  }
-  if constexpr (lastRing) {
-    B = B + s.farTerms[c];
-  } else {
-    B = B + s.outwardMeans[c] / s.outwardRC;
-  }
-  B = B + s.axialNext[c];
-  B = B + s.axialPrev[c];
-  B = B + s.sectorPrev[c];
-  B = B + s.sectorNext[c];
-  return B;
-}
-
-struct RowNodes {
-  const double* __restrict TI;
-  double* __restrict TF;
-  double* __restrict TNEW;
-  int NC;
-};
-
-// The closed-form step of every node of the row, B held in a register from its sum to its step.
-// A coefficient of exactly 0 takes the linear forms, node by node.
-template <bool firstRing, bool lastRing>
-[[gnu::always_inline]] inline void rowSteps(const RowSources& s, const RowCoefficients& k, const Divisor& dt,
-                                            const RowNodes& row) {
-  const int NC = row.NC;
-  if (k.linear) {
-    for (int c = 0; c < NC; ++c) {
-      const NodeStep step = exponentialStep(row.TI[c], k.A[c], nodeB<firstRing, lastRing>(s, c), dt.value, k.growth[c]);
-      row.TF[c] = step.end;
-      row.TNEW[c] = step.mean;
-    }
-    return;
-  }
-  // exponentialStep's exponential form, written out so that the loops hold no branch.
-  const double* __restrict A = k.A.data();
-  const double* __restrict growth = k.growth.data();
-  const double* __restrict growthLess1 = k.growthLess1.data();
-  // The row's outputs never overlap its sources: no node's step reads what another's writes.
-  if (dt.exact) {
-#pragma GCC ivdep
-    for (int c = 0; c < NC; ++c) {
-      const double shift = nodeB<firstRing, lastRing>(s, c) / A[c];
-      const double x = row.TI[c] + shift;
-      row.TF[c] = x * growth[c] - shift;
-      row.TNEW[c] = x * growthLess1[c] / A[c] * dt.reciprocal - shift;
-    }
-  } else {
-#pragma GCC ivdep
-    for (int c = 0; c < NC; ++c) {
-      const double shift = nodeB<firstRing, lastRing>(s, c) / A[c];
-      const double x = row.TI[c] + shift;
-      row.TF[c] = x * growth[c] - shift;
-      row.TNEW[c] = x * growthLess1[c] / A[c] / dt.value - shift;
-    }
-  }
-}
-
-// Every node's mean over its ring's axial and circumferential RC, the terms it adds to its
-// neighbours. The circumferential quotients of a row lie between two zeros, at SECTOR_ROW_STRIDE.
-[[gnu::always_inline]] inline void linkQuotients(const SoilTerms& s, Workspace& w) {
-  const int NC = s.NC;
-  for (int a = 0; a < s.NA; ++a) {
-    for (int r = 0; r < s.NR; ++r) {
-      const int row = a * s.NR + r;
-      const double* __restrict T = &w.TAVE[row * NC];
-      double* __restrict axial = &w.Q_AXIAL[row * NC];
-      double* __restrict sector = &w.Q_SECTOR[row * kSectorRowStride];
-      const double axialRC = s.ring[r].axialRC, sectorRC = s.ring[r].circumferentialRC;
-      for (int c = 0; c < NC; ++c) axial[c] = T[c] / axialRC;
-      sector[0] = 0;
-      for (int c = 0; c < NC; ++c) sector[c + 1] = T[c] / sectorRC;
-      sector[NC + 1] = 0;
-    }
-  }
-}
-
 // One Jacobi sweep: every node from its neighbours' means in TAVE, into TNEW and TF_SOIL. The flows
 // are summed node by node in the order of the nodes. Built twice, and the wider vectors taken where
 // the processor has them: lanes of either width do each node's operations exactly, without fusing.
@@ -309,7 +169,7 @@ __attribute__((target_clones("avx2", "default"))) SweepFlows soilSweep(const Soi
   SweepFlows flows;
   const int NA = s.NA, NR = s.NR, NC = s.NC;
   const int segmentStride = NR * NC;
-  linkQuotients(s, w);
+  linkQuotients(NA, NR, NC, s.ring.data(), w.TAVE.data(), w.Q_AXIAL.data(), w.Q_SECTOR.data());
   double share[kMaxSectors];
   for (int a = 0; a < NA; ++a) {
     const bool next = a < NA - 1, prev = a > 0;
@@ -323,16 +183,7 @@ __attribute__((target_clones("avx2", "default"))) SweepFlows soilSweep(const Soi
                                next ? &w.Q_AXIAL[k + segmentStride] : zeros.data(),
                                prev ? &w.Q_AXIAL[k - segmentStride] : zeros.data(), sector, sector + 2};
       const RowNodes nodes{&w.TI_SOIL[k], &w.TF_SOIL[k], &w.TNEW[k], NC};
-      const RowCoefficients& coefficients = s.row[r][next][prev];
-      if (r == 0 && r == NR - 1) {
-        rowSteps<true, true>(sources, coefficients, s.dt, nodes);
-      } else if (r == 0) {
-        rowSteps<true, false>(sources, coefficients, s.dt, nodes);
-      } else if (r == NR - 1) {
-        rowSteps<false, true>(sources, coefficients, s.dt, nodes);
-      } else {
-        rowSteps<false, false>(sources, coefficients, s.dt, nodes);
-      }
+      ringRowSteps<MeanDivision::InTurn>(r, NR, sources, s.row[r][next][prev], s.dt, nodes);
       if (r == NR - 1) {
         for (int c = 0; c < NC; ++c) share[c] = (nodes.TNEW[c] - s.T_far[c]) / s.R_out;
         for (int c = 0; c < NC; ++c) flows.Q_far += share[c];
@@ -349,25 +200,13 @@ __attribute__((target_clones("avx2", "default"))) SweepFlows soilSweep(const Soi
   return flows;
 }
 
-// Whether any of the sweep's new means differs from its old one by more than the tolerance; the new
-// means become the next sweep's. Lanes as wide as the means, so that the test runs across them.
-__attribute__((target_clones("avx2", "default"))) bool takeNewMeans(const double* __restrict TNEW,
-                                                                   double* __restrict TAVE, int nodes) {
-  std::int64_t changed = 0;
-  for (int k = 0; k < nodes; ++k) {
-    changed = changed | static_cast<std::int64_t>(std::abs(TNEW[k] - TAVE[k]) > kTolerance);
-    TAVE[k] = TNEW[k];
-  }
-  return changed != 0;
-}
-
 // Sweeps until the means settle; once the shared counter has passed the soil limit, a sweep counts
 // as settled.
 SweepFlows soilSweeps(const SoilTerms& s, Workspace& w, int& n) {
   const int nodes = s.NA * s.NR * s.NC;
   for (;;) {
     const SweepFlows flows = soilSweep(s, w);
-    const bool changed = takeNewMeans(w.TNEW.data(), w.TAVE.data(), nodes);
+    const bool changed = takeNewMeans(w.TNEW.data(), w.TAVE.data(), nodes, kTolerance);
     if (!(changed && n <= kMaxSoilSweeps)) return flows;
     ++n;
   }

@@ -7,6 +7,7 @@
 
 #include "pipes_heatpumps/buried_pipe/buried_pipe_network.h"
 #include "pipes_heatpumps/common/node_step.h"
+#include "pipes_heatpumps/common/soil_rows.h"
 
 namespace soilcomp::buried_pipe {
 
@@ -15,7 +16,7 @@ inline constexpr int kMaxFluidPasses = 1000;       // limit of the shared pass c
 inline constexpr int kMaxSoilSweeps = 100;         // and for soil sweeps
 inline constexpr int kMaxCouplingIterations = 100;
 inline constexpr int kMaxSoilNodes = kMaxAxialSegments * kMaxRings * kMaxSectors;
-inline constexpr int kSectorRowStride = kMaxSectors + 2;  // a row of sectors with a zero at each end
+static_assert(kMaxSectors <= kMaxRowNodes);
 
 struct StepInputs {
   double inletTemperature = 0;  // °C
