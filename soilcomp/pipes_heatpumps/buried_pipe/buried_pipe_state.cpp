@@ -18,8 +18,12 @@ void writeLevel(const StoredTemperatures& t, int fluidFirst, int soilFirst) {
   frame::writeStoredRun(soilFirst, t.soil);
 }
 
-StoredTemperatures level(const StoreLayout& layout, const double* fluid, const double* soil) {
-  return {{fluid, fluid + layout.NF}, {soil, soil + layout.S}};
+// Keeps a level as the unit writes it, reusing the record's own arrays.
+void keep(std::optional<StoredTemperatures>& kept, const StoreLayout& layout, const double* fluid,
+          const double* soil) {
+  if (!kept) kept.emplace();
+  kept->fluid.assign(fluid, fluid + layout.NF);
+  kept->soil.assign(soil, soil + layout.S);
 }
 
 }  // namespace
@@ -27,8 +31,8 @@ StoredTemperatures level(const StoreLayout& layout, const double* fluid, const d
 void storeInitialState(const StoreLayout& layout, double initialFluidTemperature, const Workspace& w,
                        KnownTemperatures::Known& known) {
   const std::vector<double> fluid(static_cast<std::size_t>(layout.NF), initialFluidTemperature);
-  known.initial = level(layout, fluid.data(), w.TI_SOIL.data());
-  known.final = level(layout, fluid.data(), w.TF_SOIL.data());
+  keep(known.initial, layout, fluid.data(), w.TI_SOIL.data());
+  keep(known.final, layout, fluid.data(), w.TF_SOIL.data());
   writeLevel(*known.initial, layout.fluidStart(1), layout.soilStart(1));
   writeLevel(*known.final, layout.fluidEnd(1), layout.soilEnd(1));
 }
@@ -43,7 +47,7 @@ void loadStartState(const StoreLayout& layout, Workspace& w, KnownTemperatures::
 }
 
 void saveEndState(const StoreLayout& layout, const Workspace& w, KnownTemperatures::Known& known) {
-  known.final = level(layout, &w.TF_FLUID[1], w.TF_SOIL.data());
+  keep(known.final, layout, &w.TF_FLUID[1], w.TF_SOIL.data());
   writeLevel(*known.final, layout.fluidEnd(1), layout.soilEnd(1));
 }
 
