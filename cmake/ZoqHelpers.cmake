@@ -33,30 +33,59 @@ function(zoq_model_code target)
   target_compile_options(${target} PRIVATE ${ZOQ_MODEL_FLAGS})
 endfunction()
 
-# zoq_add_test(<name> SOURCES ... [LIBS ...] [PRECOMPILE <header> ...])
-# A GoogleTest executable in build/tests, every case registered with CTest. The test framework's
-# headers (and those PRECOMPILE names) are parsed once per target, not once per test file.
+# zoq_add_test(<name> SOURCES ... [LIBS ...] [COST <n>])
+# A GoogleTest executable in build/tests, every case registered with CTest.
+# Test files are compiled up to eight to a unit, so that the framework's and Qt's headers are parsed
+# and their templates instantiated once per unit instead of once per file. A unit holds files of one
+# folder only. What a test file keeps to itself goes in `namespace ZOQ_UNITY_ID`, a name of its own
+# in every unit: an anonymous namespace would be one namespace for all files of the unit, where one
+# file's helper could silently hide, or join the overloads of, a name another file means.
+# They are compiled at -O1: the code under test is in the libraries, built as the product is, and
+# the tests' own code gains nothing from the longer optimisation.
+# COST <n> marks cases that take seconds (whole runs, windows waiting on programs): CTest starts the
+# costliest first, so that a first run, which has no times of earlier runs, does not end on them.
 function(zoq_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRECOMPILE" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <filesystem> <string> <vector>
-    ${ARG_PRECOMPILE})
+  target_compile_options(${name} PRIVATE -O1)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests
+    UNITY_BUILD ON UNITY_BUILD_MODE GROUP UNITY_BUILD_UNIQUE_ID ZOQ_UNITY_ID)
+  foreach(source ${ARG_SOURCES})
+    get_filename_component(folder ${source} DIRECTORY)
+    get_filename_component(folder "${folder}" ABSOLUTE)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT DEFINED files_in_${key})
+      set(files_in_${key} 0)
+    endif()
+    math(EXPR unit "${files_in_${key}} / 8")
+    math(EXPR files_in_${key} "${files_in_${key}} + 1")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${key}_${unit}")
+  endforeach()
   target_compile_definitions(${name} PRIVATE
     ZOQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZOQ_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES COST ${ARG_COST})
 endfunction()
 
-# zoq_add_benchmark(<name> SOURCES ... [LIBS ...])
-# A Google Benchmark executable in build/bench; CTest runs it once with a tiny time as a smoke test.
+# zoq_add_benchmark(<name> SOURCES ... [LIBS ...] [SMOKE_FILTER <filter>])
+# A Google Benchmark executable in build/bench; CTest runs it once with a tiny time as a smoke test,
+# of the benchmarks SMOKE_FILTER picks (all of them without it).
 # Its ratios to bare references are declared with ZOQ_BENCHMARK_RATIO (bench/common/ratios.h).
 function(zoq_add_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SMOKE_FILTER" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zoq_bench_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
   target_compile_definitions(${name} PRIVATE
     ZOQ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZOQ_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  add_test(NAME bench_smoke.${name} COMMAND ${name} --benchmark_min_time=0.001)
+  set(smoke_filter)
+  if(ARG_SMOKE_FILTER)
+    set(smoke_filter --benchmark_filter=${ARG_SMOKE_FILTER})
+  endif()
+  add_test(NAME bench_smoke.${name} COMMAND ${name} --benchmark_min_time=0.001 ${smoke_filter})
 endfunction()

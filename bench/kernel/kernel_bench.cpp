@@ -8,6 +8,7 @@
 #include "zoq_kernel.h"
 #include "zoqtestkit/harness.h"
 #include "ratios.h"
+#include "stored_value_walks.h"
 
 namespace {
 
@@ -32,46 +33,22 @@ void inUnitWithStaticStore(benchmark::State& state, const std::function<void(ben
   body = nullptr;
 }
 
-// Indices stride through the store so that a large store is not served from one cache line. The
-// stride is reduced once, so that a step of the walk costs an add and a compare beside the access.
-class IndexWalk {
- public:
-  explicit IndexWalk(zoq_int count) : count_(count), stride_(4099 % count == 0 ? 1 : 4099 % count) {}
-  zoq_int& index() { return index_; }
-  void next() {
-    index_ += stride_;
-    if (index_ > count_) index_ -= count_;
-  }
-
- private:
-  zoq_int count_, stride_, index_ = 1;
-};
-
 void GetStaticArrayValue(benchmark::State& state) {
   inUnitWithStaticStore(state, [](benchmark::State& s) {
-    IndexWalk walk(static_cast<zoq_int>(s.range(0)));
-    for (auto _ : s) {
-      benchmark::DoNotOptimize(ZOQMIXFUNCTIONS_mp_GETSTATICARRAYVALUE(&walk.index()));
-      walk.next();
-    }
+    zoq::bench::readStoredValues(s, static_cast<zoq_int>(s.range(0)));
   });
 }
 
 void SetStaticArrayValue(benchmark::State& state) {
   inUnitWithStaticStore(state, [](benchmark::State& s) {
-    IndexWalk walk(static_cast<zoq_int>(s.range(0)));
-    double value = 1.5;
-    for (auto _ : s) {
-      SETSTATICARRAYVALUE(&walk.index(), &value);
-      walk.next();
-    }
+    zoq::bench::writeStoredValues(s, static_cast<zoq_int>(s.range(0)));
   });
 }
 
 void BarePlainArrayRead(benchmark::State& state) {
   const zoq_int count = static_cast<zoq_int>(state.range(0));
   std::vector<double> store(static_cast<std::size_t>(count), 0.0);
-  IndexWalk walk(count);
+  zoq::bench::IndexWalk walk(count);
   for (auto _ : state) {
     double value = store[static_cast<std::size_t>(walk.index()) - 1];  // a copy, so that the load itself is kept
     benchmark::DoNotOptimize(value);
@@ -82,7 +59,7 @@ void BarePlainArrayRead(benchmark::State& state) {
 void BarePlainArrayWrite(benchmark::State& state) {
   const zoq_int count = static_cast<zoq_int>(state.range(0));
   std::vector<double> store(static_cast<std::size_t>(count), 0.0);
-  IndexWalk walk(count);
+  zoq::bench::IndexWalk walk(count);
   for (auto _ : state) {
     store[static_cast<std::size_t>(walk.index()) - 1] = 1.5;
     benchmark::ClobberMemory();

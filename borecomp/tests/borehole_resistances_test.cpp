@@ -6,7 +6,7 @@
 #include <numbers>
 
 namespace borecomp {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 BoreholeGeometry typicalGeometry() {
   BoreholeGeometry g;
@@ -181,5 +181,5 @@ TEST(BoreholeResistancesTest, PipeResistanceAndFluidCapacity) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace borecomp

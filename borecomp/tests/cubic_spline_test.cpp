@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace borecomp {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 constexpr double kNatural = 1.0e31;
 
@@ -56,5 +56,5 @@ TEST(CubicSplineTest, FindsTheFirstAbscissaThatDoesNotIncrease) {
   for (const auto& c : cases) EXPECT_EQ(firstNonIncreasingAbscissa(c.x), c.expected);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace borecomp

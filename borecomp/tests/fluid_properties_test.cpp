@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace borecomp {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct CentreCase {
   int set;
@@ -58,5 +58,5 @@ TEST(FluidPropertiesTest, TemperatureTermsAtTheCentreConcentration) {
   EXPECT_NEAR(p.density, 1042.0 - 0.4907 * t - 0.002819 * t * t - 5.895e-7 * t * t * t, 1e-10);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace borecomp

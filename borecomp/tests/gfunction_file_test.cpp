@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace borecomp {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 GFunctionFile readText(const std::string& text) {
   std::istringstream in(text);
@@ -109,5 +109,5 @@ TEST(GFunctionFileTest, SlashRepeatsAndNullsAsAListDirectedRead) {
   EXPECT_EQ(file.records[1].logTime, 5.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace borecomp

@@ -8,7 +8,7 @@
 #include "exact_responses.h"
 
 namespace borecomp {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // alpha = 2^-10 m2/s and H = 56.25 m give ts = 360000 s exactly, so x = 0 is 100 hours.
 GroundForGFunction hundredHourGround() { return {1.0, 1024.0, 0.055, 56.25}; }
@@ -114,5 +114,5 @@ TEST(GFunctionTableTest, SplineRunsThroughTheTable) {
   for (int i = 0; i < table.points(); ++i) EXPECT_DOUBLE_EQ(table.g(table.time[i]), table.value[i]) << i;
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace borecomp

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace borecomp {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A smooth g over 0.5 to 5000 hours.
 GFunctionTable smoothTable() {
@@ -149,5 +149,5 @@ TEST(LoadAggregationTest, PeakCountsAreThoseOfARun) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace borecomp

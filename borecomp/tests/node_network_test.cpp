@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace borecomp {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 BoreholeGeometry geometry() { return {0.055, 0.016, 0.013, 0.03, 100.0, 1.5e-6}; }
 BoreholeMaterials materials() { return {2.5, 1.5, 1.5e6, 0.4}; }
@@ -210,5 +210,5 @@ TEST(NodeNetworkTest, KeepsNodesOneToEighteenOfEveryLevel) {
   EXPECT_EQ(previous[3][0], -1.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace borecomp

@@ -12,7 +12,7 @@
 #include "zoqtestkit/harness.h"
 
 namespace borecomp {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using zoq::kernel::Message;
 using zoq::kernel::Severity;
@@ -445,11 +445,12 @@ TEST(Roze246Test, ReReadThatChangesTheShapeIsRefused) {
   EXPECT_NE(found[0].text.find("re-read"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 }  // namespace borecomp
 
 namespace borecomp {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A circuit whose fluid carries and conducts nothing leaves its fluid nodes unconnected: the
 // singular network is reported once and the outputs of the last solution stay.
@@ -476,5 +477,5 @@ TEST(Roze246Test, SingularNetworkKeepsTheLastOutputs) {
   EXPECT_EQ(h->outputs(kUnit), before);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace borecomp

@@ -7,7 +7,7 @@
 
 #include "deck_run.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 
@@ -48,4 +48,4 @@ TEST(BoreholeDeckTest, ExampleDeckRunsAMonth) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

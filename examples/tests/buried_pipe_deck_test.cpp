@@ -3,7 +3,7 @@
 
 #include "deck_run.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 
@@ -38,4 +38,4 @@ TEST(BuriedPipeDeck, RunsAYearOfTwoPipes) {
   EXPECT_EQ(out.rows.back().at("rings_2"), 9.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -3,7 +3,7 @@
 
 #include "deck_run.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 
@@ -38,4 +38,4 @@ TEST(BuriedPipePairDeck, RunsAMonthOfSupplyAndReturnInOneCasing) {
   EXPECT_EQ(flowing, 30);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

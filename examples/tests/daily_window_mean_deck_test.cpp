@@ -8,7 +8,7 @@
 #include "daily_window_reference.h"
 #include "deck_run.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 using storecomp::reference::DailyWindowUnit;
@@ -56,4 +56,4 @@ TEST(DailyWindowMeanDeck, PrintsTheMeansOfBothWindows) {
   EXPECT_NE(night.held, 0.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -9,7 +9,7 @@
 
 #include "deck_run.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 
@@ -84,4 +84,4 @@ TEST(DuctStorageDeck, WritesItsEchoAndRecordsIntoDstDat) {
   EXPECT_NE(listing.find("0 errors, 0 warnings."), std::string::npos);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -10,7 +10,7 @@
 
 #include "deck_run.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 
@@ -75,4 +75,4 @@ TEST(HeatPumpBankDeck, TwoDaysOfHeatingAndCooling) {
   EXPECT_EQ(coolingHours, 15);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -7,7 +7,7 @@
 
 #include "deck_run.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 
@@ -50,4 +50,4 @@ TEST(HorizontalGhxExampleDeck, RunsAYearAndWritesTheSoilTemperatureFile) {
   EXPECT_LT(most_taken, -1000.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -5,7 +5,7 @@
 
 #include "deck_run.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 
@@ -29,4 +29,4 @@ TEST(MatlabCouplingDeck, PrintsWhatTheMFilesCompute) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -9,7 +9,7 @@
 #include "deck_run.h"
 #include "window_test_support.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 using ScopeFeedDeck = zoq::display_window::testing::WindowFolderTest;
@@ -66,4 +66,4 @@ TEST_F(ScopeFeedDeck, RunsUnchangedWithoutADisplay) {
   EXPECT_NE(readFile(folder / "scope_feed.LST").find("0 errors, 0 warnings."), std::string::npos);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

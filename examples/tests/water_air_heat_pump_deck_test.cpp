@@ -8,7 +8,7 @@
 
 #include "deck_run.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 
@@ -64,4 +64,4 @@ TEST(WaterAirHeatPumpDeck, TwoDaysOfHeatingBlowingAndCooling) {
                        {"cooling", 14}, {"heating", 14}, {"heating with stage 1", 2}, {"blower only", 2}, {"rest", 16}}));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

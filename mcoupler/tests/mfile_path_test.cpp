@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace mcoupler {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct PathCase {
   const char* label;
@@ -60,5 +60,5 @@ TEST(ChangeFolder, DoublesTheQuotesOfTheFolder) {
   EXPECT_EQ(changeFolderStatement("/a'');system('x"), "cd('/a'''');system(''x');");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace mcoupler

@@ -13,7 +13,7 @@
 #include "zoqtestkit/harness.h"
 
 namespace mcoupler {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 namespace fs = std::filesystem;
 using zoq::kernel::Kernel;
@@ -352,5 +352,5 @@ TEST_F(Ridi155, AfterTheEngineEndedEachExchangeReportsItsPuts) {
   EXPECT_EQ(h.output(1, 1), 5.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace mcoupler

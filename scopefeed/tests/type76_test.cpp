@@ -16,7 +16,7 @@
 #include "zoqtestkit/harness.h"
 
 namespace scopefeed {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace std::chrono_literals;
 using zoq::display_window::ReceivedMessage;
@@ -246,5 +246,5 @@ TEST_F(Type76, ARunCompletesWhateverTheDisplayDoes) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace scopefeed

@@ -11,7 +11,7 @@
 #include "zoqtestkit/harness.h"
 
 namespace storecomp {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using reference::DailyWindowUnit;
 using reference::WindowParameters;
@@ -306,5 +306,5 @@ TEST(Doze127, TheLargestWindowFillsTheStorage) {
   EXPECT_NE(d.h.output(1, 1), 0.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace storecomp

@@ -14,7 +14,7 @@
 #include "plots/core/plot_records.h"
 #include "plots/core/plot_setup.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace examples;
 using namespace zoqedit;
@@ -82,4 +82,4 @@ TEST(DailyWindowMeanPlot, TheOutputIsListedReadAndPlotted) {
   EXPECT_EQ(fs::file_size(folder / "daily_window_mean.zsp"), 4u + 7863u + 2u * (154u + 16u * 169u));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

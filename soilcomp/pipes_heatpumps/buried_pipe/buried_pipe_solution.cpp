@@ -16,11 +16,20 @@ struct Coefficient {
 
 Coefficient coefficient(double A, double dt) { return {A, A == 0 ? 1.0 : std::exp(A * dt)}; }
 
+// exponentialStep, with the mean's division by dt a multiplication where that gives the same bits.
+NodeStep nodeStep(double T_s, const Coefficient& a, double B, const Divisor& dt) {
+  if (a.A == 0) return exponentialStep(T_s, a.A, B, dt.value, a.growth);
+  const double shift = B / a.A;
+  const double x = T_s + shift;
+  const double scaled = x * (a.growth - 1) / a.A;
+  return {x * a.growth - shift, (dt.exact ? scaled * dt.reciprocal : scaled / dt.value) - shift};
+}
+
 // ---- Fluid -------------------------------------------------------------------------------------
 
 struct FluidTerms {
   int NF, NPA;
-  double dt;
+  Divisor dt;
   double flowCapacity;  // ṁ cp
   double nodeCapacity;  // M_node cp
   double UA, K;
@@ -29,7 +38,7 @@ struct FluidTerms {
 };
 
 FluidTerms fluidTerms(const Parameters& p, const PipeSide& side, double massFlow, int NPA, double dt) {
-  FluidTerms f{p.counts.NF, NPA, dt, massFlow * p.fluidSpecificHeat, side.M_node * p.fluidSpecificHeat,
+  FluidTerms f{p.counts.NF, NPA, divisor(dt), massFlow * p.fluidSpecificHeat, side.M_node * p.fluidSpecificHeat,
                side.UA_node, side.K_ax, {}};
   const double base = -(f.flowCapacity) / f.nodeCapacity - f.UA / f.nodeCapacity;
   for (int up = 0; up < 2; ++up) {
@@ -46,18 +55,19 @@ FluidTerms fluidTerms(const Parameters& p, const PipeSide& side, double massFlow
 int segmentOf(int i, int NPA) { return (i - 1) / NPA + 1; }
 
 // Fluid passes from the inlet down until the means settle or the shared counter reaches its limit.
+// The wall's term of each node's B does not change during the passes: it is taken once.
 void fluidPasses(const FluidTerms& f, Workspace& w, int& n) {
   const int NF = f.NF;
+  std::array<double, kMaxFluidNodes + 1> fromWall;
+  for (int i = 1; i <= NF; ++i) fromWall[i] = f.UA * w.T_WALL_AVE[segmentOf(i, f.NPA)] / f.nodeCapacity;
   for (;;) {
     for (int i = 1; i <= NF; ++i) {
       const bool up = i > 1, down = i < NF;
       const double upstream = w.TAVE_FLUID[i - 1];
-      double B = f.flowCapacity * upstream / f.nodeCapacity +
-                 f.UA * w.T_WALL_AVE[segmentOf(i, f.NPA)] / f.nodeCapacity;
+      double B = f.flowCapacity * upstream / f.nodeCapacity + fromWall[i];
       if (up) B = B + f.K * upstream / f.nodeCapacity;
       if (down) B = B + f.K * w.TAVE_FLUID[i + 1] / f.nodeCapacity;
-      const Coefficient& a = f.node[up][down];
-      const NodeStep s = exponentialStep(w.TI_FLUID[i], a.A, B, f.dt, a.growth);
+      const NodeStep s = nodeStep(w.TI_FLUID[i], f.node[up][down], B, f.dt);
       w.TF_FLUID[i] = s.end;
       w.TAVE_FLUID[i] = s.mean;
     }
@@ -77,19 +87,42 @@ void fluidPasses(const FluidTerms& f, Workspace& w, int& n) {
 struct RingTerms {
   double pipeRC;  // ring 1 only: to the fluid, through the ring's inner half and the pipe's sector share
   double inwardRC, outwardRC, axialRC, circumferentialRC;
-  // By neighbours: axial [next segment][previous segment], circumferential [previous][next].
-  Coefficient node[2][2][2][2];
 };
 
 struct SoilTerms {
   int NA, NR, NC;
-  double dt;
+  Divisor dt;
   bool exchange;
   double pipeLink;  // R_in1 + R_seg
   double R_in1, R_out;
   std::array<double, kMaxSectors> T_far{};
+  std::array<double, kMaxSectors> farTerm{};  // T_far / outwardRC of the last ring, for every segment
   std::array<RingTerms, kMaxRings> ring{};
+  // By ring and axial neighbours: [ring][next segment][previous segment].
+  std::array<std::array<std::array<RowCoefficients, 2>, 2>, kMaxRings> row{};
 };
+
+double nodeCoefficient(const RingTerms& t, bool firstRing, bool exchange, bool next, bool prev, bool cprev,
+                       bool cnext) {
+  double A = 0;
+  if (firstRing) {
+    if (exchange) A = A - 1 / t.pipeRC;
+  } else {
+    A = A - 1 / t.inwardRC;
+  }
+  A = A - 1 / t.outwardRC;
+  if (next) A = A - 1 / t.axialRC;
+  if (prev) A = A - 1 / t.axialRC;
+  if (cprev) A = A - 1 / t.circumferentialRC;
+  if (cnext) A = A - 1 / t.circumferentialRC;
+  return A;
+}
+
+void rowCoefficients(const SoilTerms& s, int r, bool next, bool prev, RowCoefficients& row) {
+  fillRowCoefficients(row, s.NC, s.dt.value, [&](bool cprev, bool cnext) {
+    return nodeCoefficient(s.ring[r], r == 0, s.exchange, next, prev, cprev, cnext);
+  });
+}
 
 void soilTerms(const Network& net, const PipeSide& side, const SoilRings& rings, double day, double dt,
                SoilTerms& s) {
@@ -98,15 +131,11 @@ void soilTerms(const Network& net, const PipeSide& side, const SoilRings& rings,
   s.NA = p.counts.NA;
   s.NR = g.NR;
   s.NC = p.counts.NC;
-  s.dt = dt;
+  s.dt = divisor(dt);
   s.exchange = side.exchange;
   s.R_in1 = rings[0].inward;
   s.R_out = rings[g.NR - 1].outward;
   s.pipeLink = s.R_in1 + side.R_seg;
-  for (int IC = 1; IC <= s.NC; ++IC) {
-    const double depth = p.depth - g.RAD[g.NR + 1] * sectorCosine(IC, s.NC);
-    s.T_far[IC - 1] = undisturbedGroundTemperature(p, net.soil.alpha, depth, day);
-  }
   for (int r = 0; r < s.NR; ++r) {
     RingTerms& t = s.ring[r];
     const SoilRing& ring = rings[r];
@@ -118,22 +147,12 @@ void soilTerms(const Network& net, const PipeSide& side, const SoilRings& rings,
     t.circumferentialRC = ring.circumferential * C;
     for (int next = 0; next < 2; ++next)
       for (int prev = 0; prev < 2; ++prev)
-        for (int cprev = 0; cprev < 2; ++cprev)
-          for (int cnext = 0; cnext < 2; ++cnext) {
-            if (!neighbourKindOccurs(next, prev, s.NA) || !neighbourKindOccurs(cprev, cnext, s.NC)) continue;
-            double A = 0;
-            if (r == 0) {
-              if (s.exchange) A = A - 1 / t.pipeRC;
-            } else {
-              A = A - 1 / t.inwardRC;
-            }
-            A = A - 1 / t.outwardRC;
-            if (next) A = A - 1 / t.axialRC;
-            if (prev) A = A - 1 / t.axialRC;
-            if (cprev) A = A - 1 / t.circumferentialRC;
-            if (cnext) A = A - 1 / t.circumferentialRC;
-            t.node[next][prev][cprev][cnext] = coefficient(A, dt);
-          }
+        if (neighbourKindOccurs(next, prev, s.NA)) rowCoefficients(s, r, next, prev, s.row[r][next][prev]);
+  }
+  for (int IC = 1; IC <= s.NC; ++IC) {
+    const double depth = p.depth - g.RAD[g.NR + 1] * sectorCosine(IC, s.NC);
+    s.T_far[IC - 1] = undisturbedGroundTemperature(p, net.soil.alpha, depth, day);
+    s.farTerm[IC - 1] = s.T_far[IC - 1] / s.ring[s.NR - 1].outwardRC;
   }
 }
 
@@ -142,98 +161,38 @@ struct SweepFlows {
   double Q_pipe = 0;
 };
 
-// One ring of one segment: the NC nodes that share a ring's links and differ only in their
-// circumferential neighbours. Each of B's terms is added in its own loop over the row, so that every
-// node sums the same terms in the same order as it would alone while the loops run across nodes.
-struct SoilRow {
-  const double* __restrict TAVE;  // the row's first node in the sweep's means
-  const double* __restrict TI;
-  double* __restrict TF;
-  double* __restrict TNEW;
-  int NC;
-};
-
-// One link's term added to the B of `count` consecutive nodes.
-[[gnu::always_inline]] inline void addTerm(double* __restrict B, const double* __restrict T, double RC, int count) {
-  for (int c = 0; c < count; ++c) B[c] = B[c] + T[c] / RC;
-}
-
-[[gnu::always_inline]] inline void rowTerms(const SoilTerms& s, const RingTerms& t, const SoilRow& row, int r,
-                                            bool next, bool prev, int segmentStride, double T_fluid,
-                                            double* __restrict B) {
-  const int NC = row.NC;
-  for (int c = 0; c < NC; ++c) B[c] = 0;
-  if (r == 0) {
-    if (s.exchange) {
-      const double fromFluid = T_fluid / t.pipeRC;
-      for (int c = 0; c < NC; ++c) B[c] = B[c] + fromFluid;
-    }
-  } else {
-    addTerm(B, row.TAVE - NC, t.inwardRC, NC);
-  }
-  addTerm(B, r == s.NR - 1 ? s.T_far.data() : row.TAVE + NC, t.outwardRC, NC);
-  if (next) addTerm(B, row.TAVE + segmentStride, t.axialRC, NC);
-  if (prev) addTerm(B, row.TAVE - segmentStride, t.axialRC, NC);
-  addTerm(B + 1, row.TAVE, t.circumferentialRC, NC - 1);  // the previous sector, from the second on
-  addTerm(B, row.TAVE + 1, t.circumferentialRC, NC - 1);  // the next sector, up to the last but one
-}
-
-// The closed-form step of every node of the row, with each node's coefficient by its sectors'
-// neighbours. A coefficient of exactly 0 takes the linear forms, node by node.
-[[gnu::always_inline]] inline void rowSteps(const RingTerms& t, const SoilRow& row, bool next, bool prev, double dt,
-                                            const double* __restrict B) {
-  const int NC = row.NC;
-  double A[kMaxSectors], growth[kMaxSectors];
-  bool linear = false;
-  for (int c = 0; c < NC; ++c) {
-    const Coefficient& coef = t.node[next][prev][c > 0][c < NC - 1];
-    A[c] = coef.A;
-    growth[c] = coef.growth;
-    linear = linear || coef.A == 0;
-  }
-  if (linear) {
-    for (int c = 0; c < NC; ++c) {
-      const NodeStep step = exponentialStep(row.TI[c], A[c], B[c], dt, growth[c]);
-      row.TF[c] = step.end;
-      row.TNEW[c] = step.mean;
-    }
-    return;
-  }
-  // exponentialStep's exponential form, written out so that the loop holds no branch.
-  for (int c = 0; c < NC; ++c) {
-    const double shift = B[c] / A[c];
-    const double x = row.TI[c] + shift;
-    row.TF[c] = x * growth[c] - shift;
-    row.TNEW[c] = x * (growth[c] - 1) / A[c] / dt - shift;
-  }
-}
-
 // One Jacobi sweep: every node from its neighbours' means in TAVE, into TNEW and TF_SOIL. The flows
 // are summed node by node in the order of the nodes. Built twice, and the wider vectors taken where
 // the processor has them: lanes of either width do each node's operations exactly, without fusing.
 __attribute__((target_clones("avx2", "default"))) SweepFlows soilSweep(const SoilTerms& s, Workspace& w) {
+  static constexpr std::array<double, kMaxSectors> zeros{};
   SweepFlows flows;
   const int NA = s.NA, NR = s.NR, NC = s.NC;
   const int segmentStride = NR * NC;
-  double B[kMaxSectors], share[kMaxSectors];
+  linkQuotients(NA, NR, NC, s.ring.data(), w.TAVE.data(), w.Q_AXIAL.data(), w.Q_SECTOR.data());
+  double share[kMaxSectors];
   for (int a = 0; a < NA; ++a) {
     const bool next = a < NA - 1, prev = a > 0;
     const double T_fluid = w.T_FLUID[a + 1];
     for (int r = 0; r < NR; ++r) {
       const RingTerms& t = s.ring[r];
-      const int k = (a * NR + r) * NC;
-      const SoilRow row{&w.TAVE[k], &w.TI_SOIL[k], &w.TF_SOIL[k], &w.TNEW[k], NC};
-      rowTerms(s, t, row, r, next, prev, segmentStride, T_fluid, B);
-      rowSteps(t, row, next, prev, s.dt, B);
+      const int row = a * NR + r, k = row * NC;
+      const double* sector = &w.Q_SECTOR[row * kSectorRowStride];
+      const RowSources sources{s.exchange && r == 0 ? T_fluid / t.pipeRC : 0.0,
+                               &w.TAVE[k] - NC, t.inwardRC, &w.TAVE[k] + NC, t.outwardRC, s.farTerm.data(),
+                               next ? &w.Q_AXIAL[k + segmentStride] : zeros.data(),
+                               prev ? &w.Q_AXIAL[k - segmentStride] : zeros.data(), sector, sector + 2};
+      const RowNodes nodes{&w.TI_SOIL[k], &w.TF_SOIL[k], &w.TNEW[k], NC};
+      ringRowSteps<MeanDivision::InTurn>(r, NR, sources, s.row[r][next][prev], s.dt, nodes);
       if (r == NR - 1) {
-        for (int c = 0; c < NC; ++c) share[c] = (row.TNEW[c] - s.T_far[c]) / s.R_out;
+        for (int c = 0; c < NC; ++c) share[c] = (nodes.TNEW[c] - s.T_far[c]) / s.R_out;
         for (int c = 0; c < NC; ++c) flows.Q_far += share[c];
       }
       if (r == 0) {
-        for (int c = 0; c < NC; ++c) share[c] = s.exchange ? (T_fluid - row.TNEW[c]) / s.pipeLink : 0.0;
+        for (int c = 0; c < NC; ++c) share[c] = s.exchange ? (T_fluid - nodes.TNEW[c]) / s.pipeLink : 0.0;
         for (int c = 0; c < NC; ++c) {
           flows.Q_pipe += share[c];
-          w.T_WALL[a * NC + c] = row.TNEW[c] + share[c] * s.R_in1;
+          w.T_WALL[a * NC + c] = nodes.TNEW[c] + share[c] * s.R_in1;
         }
       }
     }
@@ -247,11 +206,7 @@ SweepFlows soilSweeps(const SoilTerms& s, Workspace& w, int& n) {
   const int nodes = s.NA * s.NR * s.NC;
   for (;;) {
     const SweepFlows flows = soilSweep(s, w);
-    bool changed = false;
-    for (int k = 0; k < nodes; ++k) {
-      changed = changed | (std::abs(w.TNEW[k] - w.TAVE[k]) > kTolerance);
-      w.TAVE[k] = w.TNEW[k];
-    }
+    const bool changed = takeNewMeans(w.TNEW.data(), w.TAVE.data(), nodes, kTolerance);
     if (!(changed && n <= kMaxSoilSweeps)) return flows;
     ++n;
   }
@@ -304,10 +259,12 @@ StepResult solveStep(const Network& net, const StepInputs& in, Workspace& w) {
     ++m;
   }
 
-  const int nodes = NA * NR * NC;
-  for (int k = 0; k < nodes; ++k) {
-    const double capacity = rings[(k / NC) % NR].capacity;
-    result.E_soil += capacity * (w.TF_SOIL[k] - w.TI_SOIL[k]) / dt;
+  for (int a = 0; a < NA; ++a) {
+    for (int r = 0; r < NR; ++r) {
+      const double capacity = rings[r].capacity;
+      const int k = (a * NR + r) * NC;
+      for (int c = 0; c < NC; ++c) result.E_soil += capacity * (w.TF_SOIL[k + c] - w.TI_SOIL[k + c]) / dt;
+    }
   }
   const double nodeCapacity = side.M_node * p.fluidSpecificHeat;
   for (int i = 1; i <= NF; ++i) {

@@ -7,6 +7,7 @@
 
 #include "pipes_heatpumps/buried_pipe/buried_pipe_network.h"
 #include "pipes_heatpumps/common/node_step.h"
+#include "pipes_heatpumps/common/soil_rows.h"
 
 namespace soilcomp::buried_pipe {
 
@@ -15,6 +16,7 @@ inline constexpr int kMaxFluidPasses = 1000;       // limit of the shared pass c
 inline constexpr int kMaxSoilSweeps = 100;         // and for soil sweeps
 inline constexpr int kMaxCouplingIterations = 100;
 inline constexpr int kMaxSoilNodes = kMaxAxialSegments * kMaxRings * kMaxSectors;
+static_assert(kMaxSectors <= kMaxRowNodes);
 
 struct StepInputs {
   double inletTemperature = 0;  // °C
@@ -43,6 +45,10 @@ struct StepResult {
 struct Workspace {
   std::array<double, kMaxFluidNodes + 2> TI_FLUID{}, TF_FLUID{}, TAVE_FLUID{}, TAVE_FLUID_OLD{};
   std::array<double, kMaxSoilNodes> TI_SOIL{}, TF_SOIL{}, TAVE{}, TNEW{};
+  // A sweep's means over each node's axial and circumferential RC; the circumferential ones row by
+  // row, between two zeros.
+  std::array<double, kMaxSoilNodes> Q_AXIAL{};
+  std::array<double, kMaxAxialSegments * kMaxRings * kSectorRowStride> Q_SECTOR{};
   std::array<double, kMaxAxialSegments * kMaxSectors> T_WALL{};
   std::array<double, kMaxAxialSegments + 1> T_WALL_AVE{}, T_WALL_AVE_NEW{}, T_FLUID{};
 };

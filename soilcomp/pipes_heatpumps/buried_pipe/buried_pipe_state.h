@@ -2,7 +2,10 @@
 // soil start temperatures, a reserved block, soil end temperatures.
 #pragma once
 
+#include <vector>
+
 #include "pipes_heatpumps/buried_pipe/buried_pipe_solution.h"
+#include "pipes_heatpumps/common/known_store.h"
 
 namespace soilcomp::buried_pipe {
 
@@ -19,14 +22,25 @@ struct StoreLayout {
   int soilEnd(int k) const { return 3 * NF + S + k; }
 };
 
+// The temperatures of one time level as the store holds them: fluid node i at i - 1, soil node k
+// at k - 1.
+struct StoredTemperatures {
+  std::vector<double> fluid, soil;
+  bool fits(const StoreLayout& layout) const {
+    return fluid.size() == static_cast<std::size_t>(layout.NF) && soil.size() == static_cast<std::size_t>(layout.S);
+  }
+};
+using KnownTemperatures = frame::KnownBlocks<StoredTemperatures>;
+
 // Start time: every fluid node at the initial fluid temperature, both soil blocks at the soil
 // temperatures in the workspace's TI_SOIL.
-void storeInitialState(const StoreLayout& layout, double initialFluidTemperature, const Workspace& w);
+void storeInitialState(const StoreLayout& layout, double initialFluidTemperature, const Workspace& w,
+                       KnownTemperatures::Known& known);
 // Every iteration call starts from the step's start temperatures, which are also the first guess
 // of the means.
-void loadStartState(const StoreLayout& layout, Workspace& w);
-void saveEndState(const StoreLayout& layout, const Workspace& w);
+void loadStartState(const StoreLayout& layout, Workspace& w, KnownTemperatures::Known& known);
+void saveEndState(const StoreLayout& layout, const Workspace& w, KnownTemperatures::Known& known);
 // End of a time step: the end temperatures of the last iteration become the next step's start.
-void copyEndOntoStart(const StoreLayout& layout);
+void copyEndOntoStart(const StoreLayout& layout, KnownTemperatures::Known& known);
 
 }  // namespace soilcomp::buried_pipe

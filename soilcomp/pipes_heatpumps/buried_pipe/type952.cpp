@@ -22,7 +22,8 @@ constexpr int kMassFlow = 2;
 
 class BuriedPipe {
  public:
-  void firstCall(const frame::CallContext&) {
+  void firstCall(const frame::CallContext& call) {
+    known_.forget(call.unit);
     readCountParameters();
     const Counts read = countsFrom(values());
     frame::reportBadParameters(countChecks(read));
@@ -41,6 +42,7 @@ class BuriedPipe {
   }
 
   bool startTime(const frame::CallContext& call) {
+    known_.forget(call.unit);
     readAllParameters();
     p_ = parametersFrom(values());
     const Counts& c = p_.counts;
@@ -52,7 +54,7 @@ class BuriedPipe {
       frame::reportMessage(call, frame::kFatal, kRingsDoNotFit);
       return false;
     }
-    setInitialState(call.time);
+    setInitialState(call);
     return true;
   }
 
@@ -65,13 +67,14 @@ class BuriedPipe {
   void iterate(const frame::CallContext& call) {
     const Counts& c = p_.counts;
     const StoreLayout layout = layoutInUse();
-    loadStartState(layout, w_);
+    KnownTemperatures::Known& known = known_.of(call.unit);
+    loadStartState(layout, w_, known);
     const double inlet = frame::input(kInletTemperature);
     const double massFlow = frame::input(kMassFlow);
     if (frame::inputGroupFails({{massFlow < 0, kMassFlow, kNegativeFlow}})) return;
 
     const StepResult r = solveStep({p_, geometry_, soil_, NPA_}, {inlet, massFlow, call.timeStep, call.time}, w_);
-    saveEndState(layout, w_);
+    saveEndState(layout, w_, known);
 
     const double outputs[] = {w_.TAVE_FLUID[c.NF], massFlow, r.T_mean, r.Q_fluid, r.E_fluid,
                               r.Q_loss, r.Q_pipe, r.Q_far, r.E_soil};
@@ -81,15 +84,17 @@ class BuriedPipe {
     frame::setOutput(c.NF + 11, r.UA);
   }
 
-  void endOfStep(const frame::CallContext&) {
+  void endOfStep(const frame::CallContext& call) {
     readCountParameters();
     Counts c = countsFrom(values());
     if (!c.withinLimits()) return;
     // Under automatic sizing the ring count in use is only in the unit's own output.
     if (c.automaticRings()) c.NR = frame::wholeNumber(frame::output(c.NF + 10), frame::kRoundingOffset);
     if (c.NR < 0 || c.NR > kMaxRings) return;
-    copyEndOntoStart({c.NF, c.NR * c.NA * c.NC});
+    copyEndOntoStart({c.NF, c.NR * c.NA * c.NC}, known_.of(call.unit));
   }
+
+  void lastCall(const frame::CallContext& call) { known_.forget(call.unit); }
 
  private:
   std::span<const double> values() const { return {values_.data(), static_cast<std::size_t>(valueCount_)}; }
@@ -122,10 +127,10 @@ class BuriedPipe {
 
   StoreLayout layoutInUse() const { return {p_.counts.NF, geometry_.NR * p_.counts.NA * p_.counts.NC}; }
 
-  void setInitialState(double time) {
+  void setInitialState(const frame::CallContext& call) {
     const Counts& c = p_.counts;
     const int NR = geometry_.NR;
-    const double day = dayOfYear(time);
+    const double day = dayOfYear(call.time);
     for (int IR = 1; IR <= NR; ++IR) {
       for (int IC = 1; IC <= c.NC; ++IC) {
         const double depth = p_.depth - geometry_.RAD[IR] * sectorCosine(IC, c.NC);
@@ -144,7 +149,7 @@ class BuriedPipe {
     for (int i = 1; i <= c.NF; ++i) frame::setOutput(9 + i, T_fluid);
     frame::setOutput(c.NF + 10, NR);
     frame::setOutput(c.NF + 11, 0);
-    storeInitialState(layoutInUse(), T_fluid, w_);
+    storeInitialState(layoutInUse(), T_fluid, w_, known_.of(call.unit));
   }
 
   std::array<double, kMaxParameters> values_{};
@@ -154,6 +159,7 @@ class BuriedPipe {
   SoilProperties soil_;
   int NPA_ = 1;
   Workspace w_;
+  KnownTemperatures known_;  // by unit: what each one last stored, or read from its store
 };
 
 // Static storage shared by every unit of the type, as the kernel's one-unit-at-a-time calls allow.

@@ -5,10 +5,12 @@
 #include <array>
 
 #include "pipes_heatpumps/buried_pipe_pair/pair_parameters.h"
+#include "pipes_heatpumps/common/soil_rows.h"
 
 namespace soilcomp::buried_pipe_pair {
 
 inline constexpr int kMaxSoilNodes = kMaxSlices * kMaxRings * kMaxSectors;
+static_assert(kMaxSectors <= kMaxRowNodes);
 
 struct Geometry {
   std::array<double, kMaxRings + 2> R{};    // R(0) casing surface, R(i) outer boundary of ring i
@@ -29,6 +31,10 @@ Geometry geometryFrom(const Parameters& p);
 struct Workspace {
   std::array<double, 2 * kMaxFluidNodes + 2> TI_FLUID{}, TF_FLUID{}, TAVE_FLUID{}, TAVE_FLUID_OLD{};
   std::array<double, kMaxSoilNodes> TI_SOIL{}, TF_SOIL{}, TAVE{}, TNEW{};
+  // A sweep's means over each node's axial and circumferential RC; the circumferential ones row by
+  // row, between two zeros.
+  std::array<double, kMaxSoilNodes> Q_AXIAL{};
+  std::array<double, kMaxSlices * kMaxRings * kSectorRowStride> Q_SECTOR{};
   std::array<double, kMaxSlices * kMaxSectors> T_WALL{};
   std::array<double, kMaxSlices + 1> T_WALL_AVE{}, T_WALL_AVE_NEW{}, T_FLUID_1{}, T_FLUID_2{};
 };

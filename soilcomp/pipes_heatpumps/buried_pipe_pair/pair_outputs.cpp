@@ -9,9 +9,12 @@ PairResult pairResult(const Parameters& p, const Geometry& g, const PipeNetwork&
   const Counts& c = p.counts;
   const int NF = c.NF;
   PairResult r;
-  for (int node = 0; node < c.soilNodes(); ++node) {
-    const double CAP = rings[(node / c.NC) % c.NR].CAP;
-    r.E_soil += CAP * (w.TF_SOIL[node] - w.TI_SOIL[node]) / dt;
+  // Node by node in their order, each ring's row of sectors with its ring's capacity.
+  for (int row = 0; row < c.NA * c.NR; ++row) {
+    const double CAP = rings[row % c.NR].CAP;
+    for (int node = row * c.NC; node < (row + 1) * c.NC; ++node) {
+      r.E_soil += CAP * (w.TF_SOIL[node] - w.TI_SOIL[node]) / dt;
+    }
   }
   double sum1 = 0, sum2 = 0;
   for (int m = 1; m <= NF; ++m) {

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "pipes_heatpumps/buried_pipe_pair/fluid_passes.h"
+#include "pipes_heatpumps/common/soil_rows.h"
 
 namespace soilcomp::buried_pipe_pair {
 
@@ -14,18 +15,19 @@ namespace soilcomp::buried_pipe_pair {
 struct RingTerms {
   double fluidRC[2]{};  // ring 1 only: to each fluid, through the ring's inner half and the casing chain
   double inwardRC = 0, outwardRC = 0, axialRC = 0, circumferentialRC = 0;
-  // By neighbours: axial [next slice][previous slice], circumferential [previous][next].
-  Coefficient node[2][2][2][2];
 };
 
 struct SoilTerms {
   int NA = 0, NR = 0, NC = 0;
-  double dt = 0;
+  Divisor dt{};
   bool exchange = false;
   double fluidLink[2]{};  // R_in + R_totp NA NC
   double R_in = 0, R_out = 0;
   std::array<double, kMaxSectors> T_far{};
+  std::array<double, kMaxSectors> farTerm{};  // T_far / outwardRC of the last ring, for every slice
   std::array<RingTerms, kMaxRings> ring{};
+  // By ring and axial neighbours: [ring][next slice][previous slice].
+  std::array<std::array<std::array<RowCoefficients, 2>, 2>, kMaxRings> row{};
 };
 
 void soilTerms(const Parameters& p, const Geometry& g, const PipeNetwork& n, const SoilRings& rings,
@@ -38,7 +40,7 @@ struct SweepFlows {
 };
 
 // One sweep: every node from the means in TAVE, into TNEW and TF_SOIL; T_WALL of every slice and
-// sector.
+// sector. The flows are summed slice by slice, sector by sector.
 SweepFlows soilSweep(const SoilTerms& s, Workspace& w);
 // True when some node moved by more than the tolerance; TAVE takes TNEW either way.
 bool soilChanged(int nodes, Workspace& w);

@@ -8,7 +8,7 @@
 #include "zoqkernel/kernel.h"
 
 namespace soilcomp::dst {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 constexpr double kPi = std::numbers::pi;
 
@@ -165,5 +165,5 @@ TEST(COTH, SaturatesBeyondFortyAndFollowsTheExponentialsInside) {
   EXPECT_FLOAT_EQ(COTH(-2.0f), static_cast<float>(1.0 / std::tanh(-2.0)));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst

@@ -5,7 +5,7 @@
 #include <random>
 
 namespace soilcomp::dst {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A random matrix made well conditioned by a dominant diagonal.
 SolverMatrix randomMatrix(int n, std::mt19937& rng) {
@@ -71,5 +71,5 @@ TEST(GJSOLV, ASingularMatrixSetsTheErrorFlag) {
   EXPECT_EQ(ierr, 1);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst

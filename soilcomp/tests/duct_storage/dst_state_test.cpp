@@ -6,7 +6,7 @@
 #include <cstddef>
 
 namespace soilcomp::dst {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // CTest runs every case in a process of its own, so this case sees the record as loaded.
 TEST(DstState, EveryFieldIsZeroAtLoad) {
@@ -37,5 +37,5 @@ TEST(DstStateDeathTest, AnIndexOutsideItsBoundsStopsTheProgram) {
   EXPECT_DEATH(s.THLST(NSTLAY + 1) = 1.0f, "outside its bounds 1..5");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst

@@ -9,7 +9,7 @@
 #include "duct_storage/global_setup.h"
 
 namespace soilcomp::dst {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::DstTest;
 
@@ -225,5 +225,5 @@ TEST_F(GlobalMesh, TwentyOneVerticalSubregionsAreReported) {
   EXPECT_EQ(s.JZLOC(21), s.JSTB1);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst

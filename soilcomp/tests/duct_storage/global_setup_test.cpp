@@ -8,7 +8,7 @@
 #include "duct_storage/cell_properties.h"
 
 namespace soilcomp::dst {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using GlobalSetup = testing::DstTest;
 
@@ -166,5 +166,5 @@ TEST_F(GlobalSetup, AMeshLimitLeavesTheTemperaturesUnset) {
   EXPECT_EQ(s.T(2, 2), 0.0f);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst

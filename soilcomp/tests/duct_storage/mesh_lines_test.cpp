@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace soilcomp::dst {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 constexpr float kSentinel = -777.0f;
 
@@ -153,5 +153,5 @@ TEST(MeshLimits, NoBuilderWritesPastItsArray) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst

@@ -9,7 +9,7 @@
 #include "duct_storage/print_channel.h"
 
 namespace soilcomp::dst {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // The printers write into the listing here: the print-out shares its unit.
 class Printers : public testing::DstTest {
@@ -146,5 +146,5 @@ TEST_F(Printers, TheLocalProblemTable) {
   EXPECT_EQ(lines[9], "    2              0.00    0.000E+00    0.000E+00");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst

@@ -13,7 +13,7 @@
 #include "duct_storage/print_channel.h"
 
 namespace soilcomp::dst {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::fileBytes;
 using testing::fileLines;
@@ -262,5 +262,5 @@ TEST_F(InputEcho, ResistanceFromAFile) {
   EXPECT_TRUE(contains(lines, "  Flow- and temperature-dependent borehole thermal resistance from file"));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst

@@ -9,7 +9,7 @@
 #include "storage_deck.h"
 
 namespace soilcomp::dst::testing {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using Outputs = std::vector<double>;
 
@@ -160,5 +160,5 @@ TEST_F(StorageIdentities, OneBoreholeFollowsTheLineSource) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst::testing

@@ -13,7 +13,7 @@
 #include "storage_deck.h"
 
 namespace soilcomp::dst::testing {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 class StorageNetwork : public StorageRunTest {
  protected:
@@ -142,5 +142,5 @@ TEST_F(StorageNetwork, TheTimeStampOfARecord) {
   EXPECT_EQ(lines.back(), " " + std::string(75, '*'));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst::testing

@@ -10,7 +10,7 @@
 #include "storage_deck.h"
 
 namespace soilcomp::dst::testing {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using zoq::kernel::Message;
 
@@ -373,5 +373,5 @@ TEST_F(StorageStart, ASecondUnitIsRefusedAndLeavesTheFirstAlone) {
   EXPECT_EQ(h->output(2, 3), 0.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst::testing

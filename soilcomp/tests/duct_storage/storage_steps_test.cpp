@@ -12,7 +12,7 @@
 #include "storage_deck.h"
 
 namespace soilcomp::dst::testing {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 class StorageSteps : public StorageRunTest {
  protected:
@@ -123,5 +123,5 @@ TEST_F(StorageSteps, RecordsComeAtTheirIntervalsAndANewRunPrintsFromItsStart) {
   EXPECT_EQ(printedLines(" *DST2* GLOBAL TEMPERATURE FIELD"), 24u);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::dst::testing

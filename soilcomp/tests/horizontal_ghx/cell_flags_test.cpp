@@ -8,7 +8,7 @@
 #include "ghx_test_decks.h"
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::TestDeck;
 using Cell = std::tuple<int, int, int>;
@@ -88,5 +88,5 @@ TEST(GhxCellFlags, WithoutExtensionsTheFrontAndRightWallsLieOnThePipeCells) {
   EXPECT_FALSE(m.flags.HAVE_FRONTINSUL(12, 16, 1));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

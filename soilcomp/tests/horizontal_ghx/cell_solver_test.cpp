@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A small block of uneven cells in two soil layers, with one pipe cell, an insulated face pair and,
 // when asked, a groundwater row. The fluid node of the pipe has its own fixed mean temperature.
@@ -170,5 +170,5 @@ TEST(CellSolver, StoredEnergyEqualsTheHeatAcrossTheBoundary) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A cell 2 m long, 1 m wide and 0.5 m high in soil of conductivity 2; every neighbour 3 m in the
 // direction of its face. Plain halves: own y half 0.25, neighbour's y half 0.75; own x half 1,
@@ -144,5 +144,5 @@ TEST(FaceConductances, PipeCellLosesTheDisplacedSoilFromItsCapacity) {
   EXPECT_DOUBLE_EQ(cellCapacity(cell, faces), 2000.0 - 1000.0 * 2.0 * kPi * 0.04 / 4.0 * 2.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

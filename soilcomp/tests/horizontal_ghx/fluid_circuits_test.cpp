@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct Layout {
   const char* name;
@@ -117,5 +117,5 @@ TEST(FluidCircuits, IllegalDirectionIsReportedAndWalkedBackwards) {
   EXPECT_EQ(f.state.tf, reference.state.tf);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

@@ -5,7 +5,7 @@
 #include <cmath>
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A yearly swing of 8 K round 10 C, coldest on day 30, in a soil of 0.06 m2/day.
 const SurfaceClimate kClimate{10.0, 8.0, 30.0};
@@ -63,5 +63,5 @@ TEST(GhxGroundTemperature, DiffusivityPerDay) {
   EXPECT_DOUBLE_EQ(soilDiffusivityPerDay(7.2, 2000.0, 0.84), 7.2 / (2000.0 * 0.84) * 24.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

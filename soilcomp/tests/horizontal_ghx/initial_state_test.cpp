@@ -8,7 +8,7 @@
 #include "vector_store.h"
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::parametersOf;
 using testing::TestDeck;
@@ -97,5 +97,5 @@ TEST(GhxInitialState, OutputsOfTheStartTime) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

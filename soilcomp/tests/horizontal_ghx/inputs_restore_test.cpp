@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // One pipe layer in soil layer 1 and one in soil layer 2, whose row is the last row of layer 2's
 // predecessor plus three. Fluid with a Prandtl number of 1.
@@ -68,5 +68,5 @@ TEST(InputChecks, EveryNegativeInputIsReportedAndZeroPasses) {
                                      {14, "The transverse groundwater flow velocity is negative."}}));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

@@ -11,7 +11,7 @@
 extern "C" void TYPE997(void);
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::DeckShape;
 using testing::TestDeck;
@@ -74,5 +74,5 @@ TEST(GhxLargeStore, ANearlyLargestUnitStartsStepsAndWritesItsFile) {
   RecordProperty("end_of_step_ms", std::to_string(ms(stepped - started).count()));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

@@ -15,7 +15,7 @@
 extern "C" void TYPE997(void);
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::DeckShape;
 using testing::TestDeck;
@@ -294,5 +294,5 @@ TEST(Type997OrdinaryCall, IllegalDirectionAfterAReReadIsOneMessage) {
   EXPECT_EQ(reports[0].severityWord, "Fatal");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

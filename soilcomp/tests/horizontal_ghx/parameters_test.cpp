@@ -11,7 +11,7 @@ namespace soilcomp::ghx {
 
 void PrintTo(const ParameterFault& fault, std::ostream* os) { *os << fault.index << ": " << fault.message; }
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::DeckShape;
 using testing::TestDeck;
@@ -315,5 +315,5 @@ TEST(GhxParameterChecks, AllFaultsOfOnePipeComeBeforeTheNextPipe) {
                                     {B + 54, "The inlet value for the pipe cannot be less than 0."}}));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

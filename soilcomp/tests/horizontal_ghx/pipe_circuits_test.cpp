@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct CircuitCase {
   const char* layout;
@@ -54,5 +54,5 @@ TEST(GhxPipeCircuits, TheLargestFieldChainsEveryPipe) {
   for (int n = 1; n <= kMaxPipes; ++n) EXPECT_EQ(plan.ORDER[n - 1], n);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

@@ -11,7 +11,7 @@
 #include "zoqrt/units.h"
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::fileBytes;
 
@@ -88,5 +88,5 @@ TEST(GhxSoilFile, AFullRowOfTheWidestGridStaysOnOneLine) {
   EXPECT_EQ(lines[5].substr(0, 17), " -12.345  -12.345");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

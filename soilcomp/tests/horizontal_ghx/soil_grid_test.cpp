@@ -10,7 +10,7 @@
 #include "ghx_test_decks.h"
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::DeckShape;
 using testing::parametersOf;
@@ -223,5 +223,5 @@ TEST(GhxSoilGrid, MessagesAsTheUserReadsThem) {
   EXPECT_FALSE(gridErrorIsPadded(GridError::NoDepthEvent));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

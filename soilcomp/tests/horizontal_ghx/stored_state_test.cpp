@@ -7,7 +7,7 @@
 #include "vector_store.h"
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::VectorStore;
 
@@ -134,5 +134,5 @@ TEST(GhxStoredGrid, FinalSoilIsReadWithIInnermost) {
   EXPECT_EQ(cells.back(), s.soilFinal(2, 3, 2));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

@@ -7,7 +7,7 @@
 #include "horizontal_ghx/surface_nodes.h"
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 SurfaceExposure ambient() { return {.t_air = -4.0, .h_conv = 60.0, .t_partner = -20.0, .radiation = 900.0,
                                     .t_imposed = 2.5, .emissivity = 0.9, .absorptance = 0.7}; }
@@ -148,5 +148,5 @@ TEST(DeepEarthColumn, UndisturbedModeTakesTheProfileAndKeepsTheEndTemperatures) 
   EXPECT_EQ(tf, ti);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

@@ -15,7 +15,7 @@
 extern "C" void TYPE997(void);
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::DeckShape;
 using testing::TestDeck;
@@ -49,5 +49,5 @@ TEST(Type997Bits, TwoUnitsInTurnMatchTheRecordedRunToTheLastBit) {
   EXPECT_EQ(f.value(), 3093384755560420334ULL);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

@@ -20,7 +20,7 @@
 extern "C" void TYPE997(void);
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::fileBytes;
 
@@ -371,5 +371,5 @@ TEST_F(Type997Calls, SoilFileCases) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

@@ -15,7 +15,7 @@
 extern "C" void TYPE997(void);
 
 namespace soilcomp::ghx {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::TestDeck;
 
@@ -72,5 +72,5 @@ TEST(Type997UndisturbedYear, CellsFollowTheUndisturbedGroundAndBetterOnAFinerGri
   EXPECT_LT(fine.mean, 0.75 * coarse.mean);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace soilcomp::ghx

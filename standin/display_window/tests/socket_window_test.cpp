@@ -20,7 +20,7 @@
 extern char** environ;
 
 namespace zoq::display_window {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -292,5 +292,5 @@ TEST_F(SendTest, ScopeWindowWritesOneLinePerBlock) {
   EXPECT_EQ(FindWindowA(nullptr, kTitle), nullptr) << "the window's socket is removed at the end";
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::display_window

@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "current_static_store.h"
 #include "data_files.h"
 #include "psychrometrics.h"
 #include "zoq_kernel.h"
 #include "zoqkernel/kernel.h"
 #include "zoqrt/units.h"
 
+using zoq::kernel::currentStaticStore;
 using zoq::kernel::Kernel;
 using zoq::kernel::Message;
 using zoq::kernel::Unit;
@@ -166,6 +168,7 @@ void SETNUMBERSTOREDVARIABLES(const zoq_int* nStatic, const zoq_int* nDynamic) {
     return;
   }
   unit->staticStore.resize(static_cast<std::size_t>(*nStatic), 0.0);
+  currentStaticStore.follow(*unit);
   unit->declaredDynamic = *nDynamic;
 }
 
@@ -186,9 +189,8 @@ void SETOUTPUTVALUE(const zoq_int* index, const double* value) {
 }
 
 void SETSTATICARRAYVALUE(const zoq_int* index, const double* value) {
-  Unit* unit = kernel().currentUnit();
-  if (unit && *index >= 1 && static_cast<std::size_t>(*index) <= unit->staticStore.size()) {
-    unit->staticStore[*index - 1] = *value;
+  if (currentStaticStore.holds(*index)) {
+    currentStaticStore.values[*index - 1] = *value;
     return;
   }
   reportStoredValueFault("SETSTATICARRAYVALUE", *index);
@@ -400,10 +402,7 @@ double ZOQMIXFUNCTIONS_mp_GETOUTPUTVALUE(const zoq_int* index) {
 
 double ZOQMIXFUNCTIONS_mp_GETSTATICARRAYVALUE(const zoq_int* index) {
   // The ground models ask this about a million times a step: the common path is one test.
-  Unit* unit = kernel().currentUnit();
-  if (unit && *index >= 1 && static_cast<std::size_t>(*index) <= unit->staticStore.size()) {
-    return unit->staticStore[*index - 1];
-  }
+  if (currentStaticStore.holds(*index)) return currentStaticStore.values[*index - 1];
   reportStoredValueFault("GETSTATICARRAYVALUE", *index);
   return 0;
 }

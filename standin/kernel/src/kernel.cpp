@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "current_static_store.h"
 #include "data_files.h"
 #include "zoqrt/units.h"
 
 namespace zoq::kernel {
 
 Kernel Kernel::instance_;
+CurrentStaticStore currentStaticStore;
 
 void Kernel::reset() {
   units_.clear();
@@ -18,6 +20,7 @@ void Kernel::reset() {
   errorFound_ = false;
   errors_ = warnings_ = 0;
   current_ = nullptr;
+  currentStaticStore.clear();
   flags_ = {};
   time_ = 0;
   lastInfoResult_ = 0;
@@ -95,6 +98,7 @@ double* Kernel::paddedCopy(std::vector<double>& padded, const std::vector<double
 
 void Kernel::callWithFlags(Unit& unit, const CallFlags& flags, double time, bool keepInfo) {
   current_ = &unit;
+  currentStaticStore.follow(unit);
   flags_ = flags;
   time_ = time;
 
@@ -131,6 +135,7 @@ void Kernel::callWithFlags(Unit& unit, const CallFlags& flags, double time, bool
     }
   }
   current_ = nullptr;
+  currentStaticStore.clear();
 }
 
 bool Kernel::checkDeclarations(Unit& unit) {

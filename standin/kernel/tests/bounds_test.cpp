@@ -5,7 +5,7 @@
 #include "kernel_test_support.h"
 
 namespace zoq::kernel::test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct IndexedRoutine {
   const char* name;
@@ -193,5 +193,5 @@ TEST_F(KernelTest, AStaticStoreOfFiveMillionValues) {
   EXPECT_EQ(errorsContaining("is outside 1..5280711"), 1);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::kernel::test

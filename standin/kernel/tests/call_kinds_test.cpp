@@ -3,7 +3,7 @@
 #include "kernel_test_support.h"
 
 namespace zoq::kernel::test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct Answers {
   bool version, first, start, reread, endOfStep, last;
@@ -89,5 +89,5 @@ TEST_F(KernelTest, AnInfoRoutineReadsZeroBeyondTheDecksValues) {
   EXPECT_EQ(Kernel::instance().lastInfoResult(), 400);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::kernel::test

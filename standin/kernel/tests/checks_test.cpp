@@ -2,7 +2,7 @@
 #include "kernel_test_support.h"
 
 namespace zoq::kernel::test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 class Checks : public KernelTest {
  protected:
@@ -125,5 +125,5 @@ TEST_F(Checks, LinkckReportsTheRoutineThatFailed) {
   EXPECT_EQ(h.messages()[0].type, 901);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::kernel::test

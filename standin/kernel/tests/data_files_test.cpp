@@ -7,7 +7,7 @@
 #include "zoqtestkit/test_folder.h"
 
 namespace zoq::kernel::test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -155,5 +155,5 @@ TEST_F(DataFiles, AFileIsReadOnceAndKept) {
   EXPECT_DOUBLE_EQ(interpolate(37, {2}, {0.5}, 1)[0], 5.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::kernel::test

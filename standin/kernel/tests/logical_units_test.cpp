@@ -4,7 +4,7 @@
 #include "zoqrt/units.h"
 
 namespace zoq::kernel::test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 std::string fileNameOf(zoq_int lu, std::size_t length) {
   std::string buffer(length, '#');
@@ -64,5 +64,5 @@ TEST_F(KernelTest, TheListingUnitIsTheKernels) {
   EXPECT_EQ(ZOQMIXFUNCTIONS_mp_GETLISTINGFILELOGICALUNIT(), Kernel::kListingUnit);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::kernel::test

@@ -2,7 +2,7 @@
 #include "kernel_test_support.h"
 
 namespace zoq::kernel::test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct SeverityCase {
   const char* word;
@@ -83,5 +83,5 @@ TEST_F(KernelTest, MessagesCarryTheTimeOfTheCall) {
   EXPECT_EQ(h.messages().back().time, 2.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::kernel::test

@@ -8,7 +8,7 @@
 #include "kernel_test_support.h"
 
 namespace zoq::kernel::test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using Psy = std::array<double, 9>;
 
@@ -94,5 +94,5 @@ TEST(MoistAir, AnUnknownModeOrNoPressureIsFatal) {
   EXPECT_TRUE(ZOQMIXFUNCTIONS_mp_ERRORFOUND() & 1);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::kernel::test

@@ -17,7 +17,7 @@
 
 #include "engine_test_support.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -189,4 +189,4 @@ TEST_F(OctaveEngine, NoOctaveNoEngine) {
   EXPECT_TRUE(fs::is_empty(base_ / "tmp"));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

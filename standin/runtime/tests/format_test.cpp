@@ -12,7 +12,7 @@
 #include "zoqtestkit/test_folder.h"
 
 namespace zoq::rt {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct FieldCase {
   const char* layout;
@@ -173,5 +173,5 @@ TEST_F(WriteFormatted, FaultsWriteNothing) {
   EXPECT_EQ(contents(), "");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::rt

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace zoq::rt {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct ReadCase {
   const char* line;
@@ -87,5 +87,5 @@ TEST(ListItems, StopAtTheItemThatCompletesTheValuesWanted) {
   EXPECT_EQ(all.items.back(), (ListItem{1000000, 1.0}));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::rt

@@ -9,7 +9,7 @@
 #include <sstream>
 
 namespace zoq::rt {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -124,5 +124,5 @@ TEST_F(Units, AFailedWriteShowsWhenTheUnitIsClosed) {
   EXPECT_EQ(contents(folder / "fine.txt"), "a line\n");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::rt

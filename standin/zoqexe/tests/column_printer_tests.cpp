@@ -7,7 +7,7 @@
 #include "column_printer.h"
 
 namespace zoq::zoqexe {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(ColumnPrinter, NumbersReadBackToTheSameDouble) {
   const double values[] = {0.0,
@@ -41,5 +41,5 @@ TEST(ColumnPrinter, NamesLineHasOneFieldPerColumn) {
   EXPECT_EQ(columnNamesLine({"a,b"}, 1), "TIME a_b");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::zoqexe

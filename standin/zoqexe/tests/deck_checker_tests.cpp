@@ -6,7 +6,7 @@
 #include "deck_reader.h"
 
 namespace zoq::zoqexe {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct AssignCase {
   const char* written;
@@ -83,11 +83,12 @@ TEST(DeckChecker, ReportsEveryFaultWithItsLine) {
   EXPECT_EQ(result.errors[4].text, "UNIT 1 TYPE 4711");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 }  // namespace zoq::zoqexe
 
 namespace zoq::zoqexe {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // Two INFO-array units with windows within the day and over midnight, fed by an equation of TIME,
 // and a printer of the equation and their six outputs.
@@ -145,11 +146,12 @@ END
   EXPECT_EQ(result.plan.assignments[0].file, "/runs/deck.out");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 }  // namespace zoq::zoqexe
 
 namespace zoq::zoqexe {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(DeckChecker, FindsAnAssignedFileWhoseNameDiffersInCase) {
   const auto folder = std::filesystem::path(ZOQ_BINARY_DIR) / "tests" / "zoqexe_runs" / "case_variant";
@@ -189,5 +191,5 @@ TEST(DeckChecker, ParametersAndInitialValuesMustBeFiniteNumbers) {
                                                 "7: \"NAN\" is not a finite number."}));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::zoqexe

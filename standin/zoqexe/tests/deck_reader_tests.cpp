@@ -3,7 +3,7 @@
 #include "deck_reader.h"
 
 namespace zoq::zoqexe {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(DeckReader, ReadsEveryStatementOfTheSubsetInAnyCase) {
   const char* text =
@@ -164,5 +164,5 @@ TEST(DeckReader, ReadsLfAndCrlfAlike) {
   EXPECT_EQ(crlf.deck.units[0].label, "");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::zoqexe

@@ -9,7 +9,7 @@
 #include "expressions.h"
 
 namespace zoq::zoqexe {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 Deck deckWith(const std::string& definitions) { return readDeck(definitions + "END\n").deck; }
 
@@ -170,5 +170,5 @@ TEST(Expressions, AValueThatAssignsOrGivesSeveralIsRefusedAndChangesNothing) {
   EXPECT_EQ(e.constantValue(DeckValue{"B", 1}), 2.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::zoqexe

@@ -23,7 +23,7 @@
 extern char** environ;
 
 namespace zoq::zoqexe {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -606,5 +606,5 @@ TEST(CountOf, SaysOneInTheSingular) {
   EXPECT_EQ(countOf(2, "warning"), "2 warnings");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoq::zoqexe

@@ -10,7 +10,7 @@
 #include "pipes_heatpumps/buried_pipe/buried_pipe_network.h"
 #include "pipes_heatpumps/buried_pipe/buried_pipe_solution.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 namespace bp = soilcomp::buried_pipe;
 using buried_pipe_test::Deck;
@@ -61,4 +61,4 @@ TEST(SolveStep, SteadyConditionsSettleInOnePassOneSweepOneCoupling) {
   EXPECT_NEAR(r.T_mean, 10, 1e-12);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -7,7 +7,7 @@
 
 #include "buried_pipe_fixture.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace buried_pipe_test;
 using zoq::testkit::Harness;
@@ -305,4 +305,4 @@ TEST(BuriedPipeChecks, OneRoundingOfTheFluidNodesInEveryPhase) {
   EXPECT_GT(h.output(1, 9 + 11), 0.0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -11,7 +11,7 @@
 #include "pipes_heatpumps/buried_pipe/buried_pipe_network.h"
 #include "pipes_heatpumps/buried_pipe/buried_pipe_solution.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace buried_pipe_test;
 using zoq::testkit::Harness;
@@ -340,4 +340,4 @@ TEST(BuriedPipeUnits, RepeatedIterationsOfAStepGiveIdenticalOutputs) {
   EXPECT_EQ(once.second, thrice.second);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -11,7 +11,7 @@
 #include "buried_pipe_fixture.h"
 
 namespace buried_pipe_test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A daily swing of the return temperature, the pump off for six hours of every day.
 std::vector<double> dailyLoad(int hour) {
@@ -34,5 +34,32 @@ TEST(Type952Year, OutputsAndStoreMatchTheRecordedYearToTheLastBit) {
   }
 }
 
-}  // namespace
+
+// The kernel may call a unit several times in a step, at other time steps, and for other units of
+// the type in between: each unit's results stay what they were then, to the last bit.
+TEST(Type952Year, RepeatedPassesOtherStepsAndSecondUnitsMatchTheRecordedYearToTheLastBit) {
+  struct RunCase {
+    const char* name;
+    Deck deck;
+    double timeStep;
+    pipes_test::YearRun run;
+    std::uint64_t fingerprint;
+  };
+  Deck second = Deck{}.automatic().counts(12, 0, 3, 5);
+  const RunCase cases[] = {
+      {"three passes a step", Deck{}, 1, {.passes = 3}, 17585924407833843417ULL},
+      {"a step of 0.3 h", Deck{}, 0.3, {}, 13399464184175372277ULL},
+      {"two passes of 0.25 h, automatic rings", second, 0.25, {.passes = 2}, 15172417955737975106ULL},
+      {"the first of two units", Deck{}, 1, {.passes = 2, .units = 2, .unit = 1}, 17585924407833843417ULL},
+      {"the second of two units", Deck{}, 1, {.passes = 2, .units = 2, .unit = 2}, 14641859970668805732ULL},
+  };
+  for (const auto& c : cases) {
+    zoq::testkit::Harness h(0, 8760 * c.timeStep, c.timeStep);
+    addPipe(h, 1, c.deck);
+    if (c.run.units == 2) addPipe(h, 2, second);
+    EXPECT_EQ(pipes_test::yearFingerprint(h, dailyLoad, c.run), c.fingerprint) << c.name;
+  }
+}
+
+}  // namespace ZOQ_UNITY_ID
 }  // namespace buried_pipe_test

@@ -2,6 +2,7 @@
 // deep, with four given soil rings.
 #pragma once
 
+#include <numbers>
 #include <vector>
 
 #include "pipes_heatpumps/buried_pipe_pair/pair_outputs.h"
@@ -11,6 +12,8 @@
 namespace pair_test {
 
 constexpr int kType = 951;
+// The closed forms the model is checked against use the exact π.
+constexpr double kExactPi = std::numbers::pi;
 
 struct Deck {
   std::vector<double> values = {

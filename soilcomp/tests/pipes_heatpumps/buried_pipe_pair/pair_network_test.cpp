@@ -10,13 +10,11 @@
 #include "pair_fixture.h"
 #include "pipes_heatpumps/buried_pipe_pair/pair_network.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace pair_test;
 using zoq::testkit::Harness;
 using zoq::testkit::Message;
-
-constexpr double kExactPi = std::numbers::pi;
 
 PipeNetwork networkOf(const Deck& deck, double m_1, double m_2) {
   const Parameters p = parametersFrom(deck.values);
@@ -188,4 +186,4 @@ TEST(PairIteration, AChangeOfExactlyTheToleranceCountsAsSettled) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

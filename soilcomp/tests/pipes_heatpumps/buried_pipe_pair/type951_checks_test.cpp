@@ -7,7 +7,7 @@
 
 #include "pair_fixture.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace pair_test;
 using zoq::testkit::Harness;
@@ -288,4 +288,4 @@ TEST(PairChecks, AReReadToCountsTheArraysCannotHoldStopsTheUnit) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

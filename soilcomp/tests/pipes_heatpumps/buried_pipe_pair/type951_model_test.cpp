@@ -11,12 +11,10 @@
 #include "pair_fixture.h"
 #include "pipes_heatpumps/buried_pipe_pair/pair_network.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace pair_test;
 using zoq::testkit::Harness;
-
-constexpr double kExactPi = std::numbers::pi;
 
 struct Built {
   Parameters p;
@@ -382,4 +380,4 @@ TEST(PairUnits, TheLargestCaseRunsAndStoresEveryValue) {
   EXPECT_EQ(h.output(1, 16 + 2000), h.output(1, kOutlet2));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

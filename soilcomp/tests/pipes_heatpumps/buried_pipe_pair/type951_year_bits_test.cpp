@@ -11,7 +11,7 @@
 #include "pair_fixture.h"
 
 namespace pair_test {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // Pipe 1 takes a daily swing and stops for six hours a day; pipe 2 runs steadily colder.
 std::vector<double> dailyLoads(int hour) {
@@ -33,5 +33,26 @@ TEST(Type951Year, OutputsAndStoreMatchTheRecordedYearToTheLastBit) {
   }
 }
 
-}  // namespace
+// Steps other than an hour, several passes a step and a second unit of the type in between: each
+// unit's results stay what they were then, to the last bit.
+TEST(Type951Year, RepeatedPassesOtherStepsAndSecondUnitsMatchTheRecordedYearToTheLastBit) {
+  struct RunCase {
+    const char* name;
+    double timeStep;
+    pipes_test::YearRun run;
+    std::uint64_t fingerprint;
+  };
+  const RunCase cases[] = {
+      {"two passes of 0.3 h", 0.3, {.passes = 2}, 16893997488068785059ULL},
+      {"the second of two units", 1, {.passes = 2, .units = 2, .unit = 2}, 14530626400417940068ULL},
+  };
+  for (const auto& c : cases) {
+    zoq::testkit::Harness h(0, 8760 * c.timeStep, c.timeStep);
+    addPair(h, 1, Deck{});
+    if (c.run.units == 2) addPair(h, 2, Deck{}.counts(12, 3, 5));
+    EXPECT_EQ(pipes_test::yearFingerprint(h, dailyLoads, c.run), c.fingerprint) << c.name;
+  }
+}
+
+}  // namespace ZOQ_UNITY_ID
 }  // namespace pair_test

@@ -9,7 +9,7 @@
 #include "pipes_heatpumps/common/circpipe_extconv.h"
 #include "zoqtestkit/harness.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using zoq::testkit::Harness;
 
@@ -172,4 +172,4 @@ TEST(CircpipeExtconv, AnErrorReportedBeforeTheCallGivesZero) {
   EXPECT_EQ(h.messages().size(), 1u);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using soilcomp::NodeSeries;
 using soilcomp::NodeSizing;
@@ -176,4 +176,4 @@ TEST(NodeSizing, HalfSlabCountsItsFirstNodeByHalf) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -9,7 +9,7 @@
 #include "pipes_heatpumps/common/pipe_film.h"
 #include "pipes_heatpumps/common/undisturbed_ground.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(ExponentialStep, EndAndMeanSatisfyTheNodeBalance) {
   struct Case {
@@ -61,4 +61,4 @@ TEST(SectorPositions, FromTheTopDownOverTheHalfCircle) {
   EXPECT_NEAR(soilcomp::sectorCosine(1, 4), -soilcomp::sectorCosine(4, 4), tolerance);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

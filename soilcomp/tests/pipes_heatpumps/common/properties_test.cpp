@@ -11,7 +11,7 @@
 #include "pipes_heatpumps/common/pipe_pressure_drop.h"
 #include "pipes_heatpumps/common/radiation.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace soilcomp;
 
@@ -171,4 +171,4 @@ TEST(PipePressureDrop, FrictionFactorByRegime) {
   EXPECT_LT(rough, 1.0 + 0.0002);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -12,7 +12,7 @@
 
 #include "zoqtestkit/harness.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 namespace frame = soilcomp::frame;
 using zoq::testkit::CallFlags;
@@ -211,4 +211,4 @@ TEST_F(QueryFrame, MessagesGoOutWithTheSeverityUnitAndType) {
   EXPECT_FALSE(h.errorFound());
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -37,18 +37,28 @@ struct YearCase {
   std::uint64_t fingerprint;
 };
 
-// Runs unit 1 of `h` (already added) through 8760 hourly steps with the inputs `inputsAt(hour)`
-// gives, and fingerprints its outputs after every step and its store after the last.
+// How the kernel runs the year: the passes of every step, the deck's units (numbered 1 to `units`,
+// all given the same inputs) and the one whose results are taken.
+struct YearRun {
+  int passes = 1;
+  int units = 1;
+  int unit = 1;
+};
+
+// Runs the units of `h` (already added) through 8760 steps of the harness's time step with the
+// inputs `inputsAt(step)` gives, and fingerprints the chosen unit's outputs after every step and its
+// store after the last.
 inline std::uint64_t yearFingerprint(zoq::testkit::Harness& h,
-                                     const std::function<std::vector<double>(int hour)>& inputsAt) {
+                                     const std::function<std::vector<double>(int hour)>& inputsAt,
+                                     YearRun run = {}) {
   Fingerprint f;
   if (!h.initialize()) return 0;
   for (int hour = 1; hour <= 8760; ++hour) {
-    h.setInputs(1, inputsAt(hour));
-    h.step();
-    f.add(h.outputs(1));
+    for (int unit = 1; unit <= run.units; ++unit) h.setInputs(unit, inputsAt(hour));
+    h.step(run.passes);
+    f.add(h.outputs(run.unit));
   }
-  f.add(h.unit(1).staticStore);
+  f.add(h.unit(run.unit).staticStore);
   return f.value();
 }
 

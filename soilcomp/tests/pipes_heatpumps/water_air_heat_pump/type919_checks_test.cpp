@@ -7,7 +7,7 @@
 
 #include "water_air_fixture.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace water_air_test;
 using zoq::kernel::Message;
@@ -211,4 +211,4 @@ TEST(WaterAirHeatPumpChecks, EndOfStepAndLastCallsSetNoOutput) {
   EXPECT_EQ(u.h.outputs(1), computed);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -11,7 +11,7 @@
 
 #include "water_air_fixture.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace water_air_test;
 
@@ -403,4 +403,4 @@ TEST(WaterAirHeatPumpModel, HumidityModeTwoTakesTheRelativeHumidity) {
   EXPECT_LT(out(o, kAirHumidity), 0.02);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -11,7 +11,7 @@
 #include "bank_fixture.h"
 #include "pipes_heatpumps/water_heat_pump_bank/type1221.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace bank_test;
 using zoq::testkit::Harness;
@@ -237,4 +237,4 @@ TEST(HeatPumpBank1221, OffWhenNoControlIsOnOrNoFlow) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

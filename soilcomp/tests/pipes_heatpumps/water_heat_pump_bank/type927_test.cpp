@@ -10,7 +10,7 @@
 #include "bank_fixture.h"
 #include "pipes_heatpumps/water_heat_pump_bank/type927.h"
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace bank_test;
 using zoq::testkit::Harness;
@@ -349,4 +349,4 @@ TEST(HeatPumpBank927, TwoUnitsEachComputeWithTheirOwnParameters) {
   EXPECT_NEAR(h.output(2, kHeatingCapacity), 2 * h.output(1, kHeatingCapacity), 1e-6);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -5,7 +5,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(AssignedFiles, NamesOfAssignStatements) {
   struct Case {
@@ -37,5 +37,5 @@ TEST(AssignedFiles, DeckNameCutWithinTheFileName) {
   EXPECT_EQ(assignedFileOf("/runs/case.v2.dck", "ASSIGN ***.OUT 12"), QString("/runs/case.v2.OUT"));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -10,7 +10,7 @@
 
 using namespace zoqedit;
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 QByteArray hexBytes(const char* hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }
 
@@ -18,7 +18,8 @@ QByteArray asBytes(const ExtendedBytes& b) {
   return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size()));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 
 TEST(Windows1252, EveryByteSurvivesDecodeAndEncode) {
   QByteArray all;

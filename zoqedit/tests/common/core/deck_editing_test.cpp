@@ -5,7 +5,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(CommentToggle, FirstLineDecidesTheDirection) {
   struct Case {
@@ -58,5 +58,5 @@ TEST(EditorTexts, PositionQuestionAndNewName) {
   EXPECT_EQ(newDeckName(1), "NoName1.DCK");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

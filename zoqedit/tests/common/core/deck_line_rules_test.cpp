@@ -7,7 +7,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct LineCase {
   const char* line;
@@ -65,5 +65,5 @@ TEST(DeckTextLooks, TakenFromTheSettings) {
   EXPECT_EQ(looks[3].style, TextStyle::Underline);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

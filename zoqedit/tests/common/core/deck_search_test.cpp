@@ -5,7 +5,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 QString applied(QString text, const ReplaceResult& result) {
   for (const TextEdit& edit : result.edits) text.replace(edit.range.start, edit.range.length, edit.replacement);
@@ -131,5 +131,5 @@ TEST(ReplaceAll, Table) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -10,7 +10,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using test_support::readBytes;
 using test_support::writeBytes;
@@ -79,5 +79,5 @@ TEST(TextLines, FirstLinesStopEarly) {
   EXPECT_EQ(readFirstLines(dir.filePath("missing.dck"), 5), QStringList());
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -8,11 +8,12 @@
 
 using namespace zoqedit;
 
-namespace {
+namespace ZOQ_UNITY_ID {
 constexpr DecForm Float(int d) { return {DecStyle::FloatDecimal, static_cast<std::int16_t>(d)}; }
 constexpr DecForm Fixed(int d) { return {DecStyle::FixedDecimal, static_cast<std::int16_t>(d)}; }
 constexpr DecForm Dflt(int d) { return {DecStyle::Default, static_cast<std::int16_t>(d)}; }
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 
 TEST(FormatDecForm, DigitsExponentAndRounding) {
   struct Case {

@@ -5,7 +5,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A sheet that records its breaks and headers; it can be told to fail at a given sheet.
 class RecordingPage : public PrintPage {
@@ -236,5 +236,5 @@ TEST(PrintListButtons, OkOnlyWithAPrintList) {
   for (const Case& c : cases) EXPECT_EQ(PrintButtonsFor(c.src, c.dst), c.states);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(ProgressThrottle, RefreshesAtMostOncePer101Milliseconds) {
   struct Case {
@@ -34,5 +34,5 @@ TEST(ProgressThrottle, TextsByTheKindOfProgress) {
     EXPECT_EQ(ProgressTextFor(c.n), c.text) << c.n;
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

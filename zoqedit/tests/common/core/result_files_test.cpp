@@ -11,7 +11,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 void touch(const QString& path) {
   QFile file(path);
@@ -116,5 +116,5 @@ TEST_F(ResultFolder, AnOutputFileFoundAndAssignedIsListedOnce) {
   EXPECT_EQ(MissingOutputMessage(entries[0]), "DECK.OUT no longer exists");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 void ensureCoreApplication() {
   if (QCoreApplication::instance())
@@ -218,5 +218,5 @@ TEST_F(ProgramRunnerTest, AStopRequestedBeforehandStartsTheProgramWithoutWaiting
   EXPECT_LT(clock.elapsed(), 2000);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

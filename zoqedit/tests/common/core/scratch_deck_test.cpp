@@ -9,7 +9,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using test_support::readBytes;
 using test_support::writeBytes;
@@ -70,5 +70,5 @@ TEST_F(Scratch, OnlyCopiesMadeByUsAreDeletedOrRestored) {
   EXPECT_FALSE(QFile::exists(ours));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -13,7 +13,7 @@
 
 using namespace zoqedit;
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 Settings sampleSettings() {
   Settings s;
@@ -36,7 +36,8 @@ void writeFile(const QString& name, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 
 TEST(SettingsFile, WrittenFileIs5450BytesAndReadsBackEqual) {
   const Settings s = sampleSettings();

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // Four kinds in turn, so that a line's number says what colour it must have.
 QString longDeck(int lines) {
@@ -131,5 +131,5 @@ TEST_F(DeckHighlighterTest, PrintingColoursEveryLineAtOnceAndNewLooksRecolourThe
   EXPECT_EQ(colourOf(kLines - 4), QColor(0, 255, 0));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(ScaleMinMax, ProposedBoundsTicksAndDigits) {
   struct Case {
@@ -42,5 +42,5 @@ TEST(ScaleMinMax, EarlyStopsStillGiveTicksAndDigits) {
   EXPECT_EQ(none.Digits, 0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -12,7 +12,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 PLTInfoRec parsed(const QByteArray& text) {
   PLTInfoRec data;
@@ -136,5 +136,5 @@ TEST(ColumnFile, FolderListingPlotFilesFirstIgnoringCase) {
   EXPECT_FALSE(PlotFilesExist(empty.filePath("deck.dck")));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

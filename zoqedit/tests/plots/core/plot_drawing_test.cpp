@@ -8,7 +8,7 @@
 #include "plot_fixture.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using test_support::samplePlot;
 
@@ -248,5 +248,5 @@ TEST(PlotLooks, ColoursAndSymbolNumbers) {
   EXPECT_EQ(SymbolPoints(10, 10, 10, 3), SymbolPoints(3, 10, 10, 3));  // filled triangle
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

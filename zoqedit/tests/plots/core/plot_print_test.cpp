@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(PlotPrint, ScaleFromThePageAndTheClientSize) {
   struct Case {
@@ -36,5 +36,5 @@ TEST(PlotPrint, HeightAndPlaceOnThePage) {
   EXPECT_EQ(printed.V0, (225 - 10) * 9 + 600 + 180);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -12,7 +12,7 @@
 #include "plot_fixture.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using test_support::samplePlot;
 
@@ -135,5 +135,5 @@ TEST(PlotFile, UnwritablePlaceIsReported) {
   EXPECT_FALSE(error.isEmpty());
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -7,7 +7,7 @@
 #include "plot_fixture.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using test_support::samplePlot;
 
@@ -238,5 +238,5 @@ TEST(ModifyPlotOk, DeleteMovesLaterLinesUp) {
   EXPECT_EQ(PlotLineEntry(info.PlotLine[0]), "Line2 vs. TIME");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

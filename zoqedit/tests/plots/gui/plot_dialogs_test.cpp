@@ -21,7 +21,7 @@
 #include "plots/style_chooser.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::FakeInteraction;
 
@@ -316,5 +316,5 @@ TEST_F(ModifyPlotTest, DeleteMovesLaterLinesUpAndTheLastLineClosesThePlot) {
   EXPECT_TRUE(user_.messages.empty());
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -15,7 +15,7 @@
 #include "plots/plot_painter.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::FakeInteraction;
 
@@ -193,5 +193,5 @@ TEST_F(PlotWindowTest, OpenShowsTheFileOrRefusesIt) {
   EXPECT_EQ(other.PlotInfo.NPlots, 0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -11,7 +11,7 @@
 #include "common/core/program_state.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // Answers the steps from a script and writes down what they asked for, in order.
 struct ScriptedHost : CalculateHost {
@@ -264,5 +264,5 @@ TEST_F(CalculateTest, TheCurrentFolderIsTheSameAfterARun) {
   EXPECT_EQ(QDir::currentPath(), before);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

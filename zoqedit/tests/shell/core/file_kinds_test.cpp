@@ -9,7 +9,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct OpenCase {
   const char* name;
@@ -101,5 +101,5 @@ TEST(NameFilters, PatternsMatchFilesOfEveryCase) {
   EXPECT_EQ(matched, QStringList({"a.DCK", "b.dck", "c.Dck"}));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -8,7 +8,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(HelpFiles, ManualInDocumentationThenProgramFolder) {
   QTemporaryDir root;
@@ -40,5 +40,5 @@ TEST(UnitItems, SwitchOnlyToTheOtherSystem) {
   for (const Case& c : cases) EXPECT_EQ(UnitSwitchFor(c.current, c.chosen), c.expected) << c.current << c.chosen;
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -6,7 +6,7 @@
 
 using namespace zoqedit;
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 MenuState all(bool on) {
   MenuState m;
@@ -32,7 +32,8 @@ void expectItem(int expected, bool got, bool previous, const char* item, int tag
     EXPECT_EQ(got, expected == 1) << item << " tag " << tag;
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 
 TEST(UpdateMenu, EveryKindAgainstTheEnableTable) {
   // Deck-name-dependent items are checked separately; here the deck name runs and EditForm exists.

@@ -7,7 +7,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(SaveAs, ExtensionTable) {
   struct Case {
@@ -61,5 +61,5 @@ TEST(TableSave, NameEndsInTbl) {
   EXPECT_EQ(tableSaveName("/r.old/runs"), "/r.old/runs.TBL");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -7,7 +7,7 @@
 #include <QThread>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(UserCommand, StartsAProgramWithItsArgumentsAndReportsAMissingOne) {
   QTemporaryDir folder;
@@ -22,5 +22,5 @@ TEST(UserCommand, StartsAProgramWithItsArgumentsAndReportsAMissingOne) {
   EXPECT_EQ(StartUserCommand(""), "Error 2 encountered while trying to execute ");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

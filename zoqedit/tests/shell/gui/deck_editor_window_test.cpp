@@ -18,7 +18,7 @@
 #include <memory>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using test_support::readBytes;
 using test_support::writeBytes;
@@ -308,5 +308,5 @@ TEST_F(DeckEditor, PositionOfTheCharacterUnderTheMouse) {
   EXPECT_EQ(window->positionText(), "Line:2   Column:5");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

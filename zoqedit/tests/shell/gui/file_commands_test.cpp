@@ -25,7 +25,7 @@
 #include <memory>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using test_support::readBytes;
 using test_support::writeBytes;
@@ -463,5 +463,5 @@ TEST_F(FileCommandsTest, SaveAsOfADiagramWritesThePictureAsItWasRead) {
   EXPECT_TRUE(user_.messages.empty());
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -18,7 +18,7 @@
 #include <memory>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using test_support::writeBytes;
 using zoqedit::testing::FakeInteraction;
@@ -129,5 +129,5 @@ TEST_F(HelpAndUnits, ManualIsFoundInDocumentationThenTheProgramFolder) {
   EXPECT_EQ(user_.beeps, 0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -25,7 +25,7 @@
 #include "shell/plot_child.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using test_support::readBytes;
 using test_support::writeBytes;
@@ -193,5 +193,5 @@ TEST_F(PlotMenuTest, DeletingTheOnlyLineClosesThePlotUnasked) {
   EXPECT_TRUE(user_.messages.empty());
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -31,7 +31,7 @@
 #include <memory>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace test_support;
 using zoqedit::testing::FakeInteraction;
@@ -452,5 +452,5 @@ TEST_F(PrintJob, WithoutAPrinterTheUserNamesAPdfFileEachJob) {
   EXPECT_EQ(user_.saveRequests.size(), 3u);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

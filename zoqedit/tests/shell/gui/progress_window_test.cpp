@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 class ProgressWindowTest : public ::testing::Test {
  protected:
@@ -55,5 +55,5 @@ TEST_F(ProgressWindowTest, HidesWhenDeactivated) {
   EXPECT_FALSE(window.isVisible());
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

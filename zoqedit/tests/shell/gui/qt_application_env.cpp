@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <memory>
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 class QtApplicationEnvironment : public ::testing::Environment {
  public:
@@ -24,4 +24,4 @@ class QtApplicationEnvironment : public ::testing::Environment {
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID

@@ -22,7 +22,7 @@
 using namespace zoqedit;
 using zoqedit::testing::FakeInteraction;
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 class FormPageChild : public ChildWindow {
  public:
@@ -68,7 +68,8 @@ class SetupDialogTest : public ::testing::Test {
   FormPageChild source{WindowKind::FormSource};
 };
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 
 TEST_F(SetupDialogTest, ControlsShowTheRecords) {
   EXPECT_EQ(dialog.windowTitle(), "ZOQEdit Setup");

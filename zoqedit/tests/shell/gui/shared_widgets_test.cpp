@@ -81,7 +81,7 @@ TEST(CheckEditValue, FailureBeepsAndSelectsTheWholeText) {
   EXPECT_TRUE(user.messages.empty());
 }
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A placeable metafile of one filled rectangle, 200 x 100 units at 100 units per inch.
 QByteArray rectangleMetafile() {
@@ -121,7 +121,8 @@ QByteArray rectangleMetafile() {
   return h + QByteArray(reinterpret_cast<const char*>(&checksum), 2) + meta.data() + records.data();
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 
 TEST(DiagramWindow, BitmapShowsScrollsAndSavesInItsOwnFormat) {
   QTemporaryDir dir;

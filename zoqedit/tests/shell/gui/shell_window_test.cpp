@@ -21,7 +21,7 @@
 using namespace zoqedit;
 using zoqedit::testing::FakeInteraction;
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 class ShellStart : public ::testing::Test {
  protected:
@@ -55,7 +55,8 @@ class ShellStart : public ::testing::Test {
   FakeInteraction user;
 };
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 
 TEST_F(ShellStart, MissingSettingsFileStopsWithTheMessageAndNoWindow) {
   auto program = StartZoqEdit(dir.filePath("ZoqEdit"), QString());
@@ -240,7 +241,7 @@ TEST_F(ShellStart, MenuStateFollowsTheActiveChild) {
   EXPECT_FALSE(shell.item("Save1")->isEnabled());
 }
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A child that records the commands it is given.
 class RecordingChild : public ChildWindow {
@@ -258,7 +259,8 @@ class RecordingChild : public ChildWindow {
   std::vector<std::pair<bool, bool>> searches;
 };
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 
 TEST_F(ShellStart, EditCommandsGoToTheKindsThatTakeThem) {
   writeSettings(Settings{});

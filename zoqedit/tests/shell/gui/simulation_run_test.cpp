@@ -32,7 +32,7 @@
 #include <memory>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using zoqedit::testing::FakeInteraction;
 
@@ -424,5 +424,5 @@ TEST(StartedOnADeck, F8RunsItWithTheRunnerBesideTheProgram) {
   QDir::setCurrent(startFolder);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

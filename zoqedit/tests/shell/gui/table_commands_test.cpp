@@ -37,7 +37,7 @@
 #include <memory>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using test_support::kExampleDeck;
 using test_support::readBytes;
@@ -369,5 +369,5 @@ TEST_F(TableCommandsTest, AFormDeckIsSavedAndItsProgramsRunAroundTheRuns) {
   EXPECT_EQ(linesOf(at("fake/log")), QStringList({"before-run", run1, "after-run", "before-run", run2, "after-run"}));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

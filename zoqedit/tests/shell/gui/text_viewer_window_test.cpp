@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using zoqedit::testing::FakeInteraction;
 
@@ -82,5 +82,5 @@ TEST_F(TextViewer, MissingFileIsReported) {
   EXPECT_EQ(user_.messages[0].kind.icon, MessageIcon::Error);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

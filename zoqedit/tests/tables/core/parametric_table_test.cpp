@@ -7,7 +7,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 ParametricTable table3x4() {
   ParametricTable table = NewParametricTable("/d/pipe.dck", {"A ", "B ", "C "}, 4);
@@ -92,5 +92,5 @@ TEST(ParametricTable, PasteStopsAtABadField) {
   EXPECT_TRUE(table.Modified);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

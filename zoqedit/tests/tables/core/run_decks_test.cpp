@@ -11,7 +11,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(RunDecks, NamesAreCutInTheFileName) {
   EXPECT_EQ(RunDeckName("/work/PIPE.DCK", 3), "/work/PIPE3.DCK");
@@ -125,5 +125,5 @@ TEST_F(WriteTableDeckTest, AMissingDeckFails) {
   EXPECT_TRUE(outcome.message.startsWith("Error reading " + table_.FileName)) << outcome.message.toStdString();
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -6,7 +6,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 QStringList columnTexts(const ParametricTable& table, int col) {
   QStringList texts;
@@ -154,5 +154,5 @@ TEST(TableEdits, RunChangesThatWouldBreakTheTableAreRefused) {
   EXPECT_EQ(table.Runs, 9999);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -11,7 +11,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // 5 runs of 2 columns: values, a blank, "Enter value" and -inf.
 ParametricTable fiveByTwo() {
@@ -104,5 +104,5 @@ TEST(TableFile, WritesWholeOrReportsTheReason) {
   EXPECT_NE(WriteTableBytes(dir.filePath("no/such/folder/pipe.TBL"), "x"), "");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 TEST(TableSlices, ColumnsFillEachPageWidth) {
   // A page of 1000 with margins of 100: 800 for the columns, each a quarter wider than its text.
@@ -23,5 +23,5 @@ TEST(TableSlices, ColumnsFillEachPageWidth) {
   for (const Case& c : cases) EXPECT_EQ(TableSlices(c.widths, 1000, 100), c.slices) << c.what;
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

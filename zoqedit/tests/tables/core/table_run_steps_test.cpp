@@ -9,7 +9,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 // A deck window of any kind, ZOQSED forms included.
 struct FakeDeckWindow : TableDeckWindow {
@@ -174,5 +174,5 @@ TEST_F(TableRunStepsTest, FailedDecksAndAMissingRunner) {
   EXPECT_EQ(host_.commands[0].program, "/elsewhere/ZOQEXE");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -23,7 +23,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::FakeInteraction;
 
@@ -336,5 +336,5 @@ TEST_F(TableDialogsTest, InsertDeleteRunsRefusesWhatWouldBreakTheTable) {
   ErrorCode = 0;
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

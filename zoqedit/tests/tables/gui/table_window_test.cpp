@@ -20,7 +20,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using testing::FakeInteraction;
 using test_support::readBytes;
@@ -266,5 +266,5 @@ TEST_F(TableWindowTest, DamagedFilesAreRefusedWithAMessage) {
   EXPECT_EQ(TableForm.data(), window_.get());  // the table there was stays the table
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -9,7 +9,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 struct Expected {
   const char* name;
@@ -106,5 +106,5 @@ TEST(FillTemplate, FillsFromTheLeft) {
   EXPECT_EQ(FillTemplate(QString("%d").repeated(11), {}), QString("0").repeated(10) + "%d");
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -14,7 +14,7 @@
 #include "zoqsed/core/form_layout.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace zoqedit::testing;
 using zoqedit::test_support::readBytes;
@@ -285,5 +285,5 @@ TEST_F(DeckWriterTest, ChangeMarksOfEachKindOfField) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -6,7 +6,7 @@
 #include "../zoqsed_fixtures.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace zoqedit::testing;
 
@@ -174,5 +174,5 @@ TEST_F(FormLayoutTest, OpenFileCheckBeforeARun) {
   EXPECT_FALSE(FindAssignProblem(f, 0, [](const QString&) { return true; }));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace zoqedit::testing;
 
@@ -111,5 +111,5 @@ TEST(FormPrintRules, PrintFontIsTheSecondStyleTheMarkupLeft) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

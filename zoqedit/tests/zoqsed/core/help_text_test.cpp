@@ -8,7 +8,7 @@
 #include "../zoqsed_fixtures.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace zoqedit::testing;
 using zoqedit::test_support::writeBytes;
@@ -91,5 +91,5 @@ TEST(ProjectIndex, EntriesAndTheirFilesFromTheIndexFolder) {
   EXPECT_TRUE(ResolveIndexName(indexFile, "pipe.zqd").isEmpty());
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

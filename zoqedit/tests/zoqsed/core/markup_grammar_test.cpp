@@ -5,7 +5,7 @@
 #include "../../test_support.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using K = MarkupLineKind;
 
@@ -162,5 +162,5 @@ TEST(MarkupGrammar, AssignStatementNames) {
   EXPECT_FALSE(SplitAssignStatement("ASSIGN weather.dat").hasBlankAfterName);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -6,7 +6,7 @@
 #include "../zoqsed_fixtures.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace zoqedit::testing;
 
@@ -413,5 +413,5 @@ TEST_F(MarkupReaderTest, DeckFileThatCannotBeOpened) {
   EXPECT_EQ(r.messages[0].message, QString("Error 2.  Cannot open file %1.").arg(folder.path("missing.zqd")));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

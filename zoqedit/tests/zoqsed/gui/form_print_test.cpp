@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace zoqedit::testing;
 using namespace zoqedit::test_support;
@@ -248,11 +248,12 @@ TEST_F(FormPrintTest, PictureIsDrawnOpaqueAndATallOneMovesToTheNextPage) {
   }
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
+using namespace ZOQ_UNITY_ID;
 }  // namespace zoqedit
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 const QStringList kJobDeck = {
     "*ZOQSED",
@@ -327,5 +328,5 @@ TEST_F(FormPrintJob, FormPageAndSourcePagePrintThroughTheJob) {
   EXPECT_TRUE(text.contains("*|</TABWINDOW>"));
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

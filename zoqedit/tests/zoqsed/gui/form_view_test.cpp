@@ -26,7 +26,7 @@ void PrintTo(const FormRect& r, std::ostream* out) {
   *out << "{" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << "}";
 }
 
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace zoqedit::testing;
 using zoqedit::test_support::isMessageKind;
@@ -382,5 +382,5 @@ TEST_F(FormViewTest, ReadingShowsEveryMessageAndEndsWithTheProgressWindowHidden)
   EXPECT_FALSE(progress.isVisible());
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -20,7 +20,7 @@
 #include "zoqsed/help_dialogs.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using namespace zoqedit::testing;
 using zoqedit::test_support::readBytes;
@@ -232,5 +232,5 @@ TEST_F(FormWindowTest, KeysMoveTheFocusAndSwitchPagesAndF1OpensTheFieldsHelp) {
   EXPECT_EQ(form->view()->shownPage(), 0);
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit

@@ -15,7 +15,7 @@
 #include "zoqsed/help_dialogs.h"
 
 namespace zoqedit {
-namespace {
+namespace ZOQ_UNITY_ID {
 
 using zoqedit::test_support::writeBytes;
 
@@ -71,5 +71,5 @@ TEST(ProjectIndexDialog, EntriesOpenTheirDecksAndShowTheirHelp) {
   EXPECT_TRUE(user.modalTitles.isEmpty());  // no window of its own
 }
 
-}  // namespace
+}  // namespace ZOQ_UNITY_ID
 }  // namespace zoqedit
