@@ -195,6 +195,7 @@ void completeCellSystem(const SoilBlockView& b, const CellCouplings& cp, std::sp
   }
   std::copy_n(t_start.begin(), b.cells(), s.t0.begin());
   s.dt = dt;
+  s.step = divisor(dt);
 }
 
 void buildCellSystem(const SoilBlockView& b, const CellFlags& f, const FaceConstants& faces, const CellCouplings& cp,
@@ -271,26 +272,36 @@ template <typename Visit>
 }
 
 // A cell's two closed forms over the step: with A exactly 0, and the exponential one.
+// Dividing by the time step, or, where the step is a power of two, multiplying by its reciprocal:
+// both round the same exact quotient once, so they give the same bits.
+struct DivideByStep {
+  double dt;
+  double operator()(double x) const { return x / dt; }
+};
+struct TimesReciprocal {
+  double reciprocal;
+  double operator()(double x) const { return x * reciprocal; }
+};
+
 struct MeanOverStep {
   static double linear(double t0, double b, double dt) { return t0 + b * dt * 0.5; }
-  static double exponential(double t0, double a, double e, double b, double dt) {
+  template <class OverStep>
+  static double exponential(double t0, double a, double e, double b, OverStep over_step) {
     const double shift = b / a;
-    return (t0 + shift) * (e - 1.0) / a / dt - shift;
+    return over_step((t0 + shift) * (e - 1.0) / a) - shift;
   }
 };
 struct EndOfStep {
   static double linear(double t0, double b, double dt) { return t0 + b * dt; }
-  static double exponential(double t0, double a, double e, double b, double) {
+  template <class OverStep>
+  static double exponential(double t0, double a, double e, double b, OverStep) {
     const double shift = b / a;
     return (t0 + shift) * e - shift;
   }
 };
 
-// `Form` of the `count` cells from `n` on, from their B_CELL into `out`: across the cells in vector
-// lanes, every cell with its own operations in their order; a row with a cell of A exactly 0 goes
-// cell by cell, each cell taking its own form.
-template <class Form>
-[[gnu::always_inline]] inline void rowSteps(const CellSystem& s, int n, int count, bool linear,
+template <class Form, class OverStep>
+[[gnu::always_inline]] inline void rowForms(const CellSystem& s, int n, int count, bool linear, OverStep over_step,
                                             const double* __restrict b, double* __restrict out) {
   const double* __restrict a = s.a.data() + n;
   const double* __restrict e = s.e.data() + n;
@@ -298,10 +309,22 @@ template <class Form>
   const double dt = s.dt;
   if (linear) {
     for (int i = 0; i < count; ++i)
-      out[i] = a[i] == 0 ? Form::linear(t0[i], b[i], dt) : Form::exponential(t0[i], a[i], e[i], b[i], dt);
+      out[i] = a[i] == 0 ? Form::linear(t0[i], b[i], dt) : Form::exponential(t0[i], a[i], e[i], b[i], over_step);
     return;
   }
-  for (int i = 0; i < count; ++i) out[i] = Form::exponential(t0[i], a[i], e[i], b[i], dt);
+  for (int i = 0; i < count; ++i) out[i] = Form::exponential(t0[i], a[i], e[i], b[i], over_step);
+}
+
+// `Form` of the `count` cells from `n` on, from their B_CELL into `out`: across the cells in vector
+// lanes, every cell with its own operations in their order; a row with a cell of A exactly 0 goes
+// cell by cell, each cell taking its own form.
+template <class Form>
+[[gnu::always_inline]] inline void rowSteps(const CellSystem& s, int n, int count, bool linear,
+                                            const double* __restrict b, double* __restrict out) {
+  if (s.step.exact)
+    rowForms<Form>(s, n, count, linear, TimesReciprocal{s.step.reciprocal}, b, out);
+  else
+    rowForms<Form>(s, n, count, linear, DivideByStep{s.dt}, b, out);
 }
 
 // The largest of the changes, taken in four lanes: the order in which a maximum is taken does not

@@ -19,6 +19,7 @@
 
 #include "horizontal_ghx/cell_flags.h"
 #include "horizontal_ghx/face_conductances.h"
+#include "pipes_heatpumps/common/soil_rows.h"
 
 namespace soilcomp::ghx {
 
@@ -65,6 +66,7 @@ struct PaddedGrid {
 struct CellSystem {
   PaddedGrid grid;
   double dt = 0;
+  Divisor step{0, 0, false};  // dt as the passes divide by it
   std::array<std::vector<double>, kFaceCount> g;  // conductance over capacity of each face, 1/h
   std::vector<double> a;         // A_CELL, 1/h
   std::vector<double> e;         // exp(A·Δt)

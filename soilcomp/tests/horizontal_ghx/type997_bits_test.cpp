@@ -1,7 +1,8 @@
-// Two exchangers of different grids called in turn through the kernel for three weeks, every output
-// of every call and both stores at the end, to the last bit of the results the model gave before its
-// store traffic was rearranged for speed: each unit must go on from its own state, whatever the
-// other stored in between, and a second pass of a step must start from the same state as the first.
+// Two exchangers of different grids called in turn through the kernel, every output of every call
+// and both stores at the end, to the last bit of the results the model gave before its store
+// traffic, its cell arrays and its surface balances were rearranged for speed: each unit must go on
+// from its own state, whatever the other stored in between, and a second pass of a step must start
+// from the same state as the first.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,25 +29,36 @@ std::vector<double> springInputs(double time, double inlet) {
   return {inlet, 1500, air, 40, air - 12, sun, air, air, 40, air - 12, sun, air, 0, 0};
 }
 
+// Hourly steps for three weeks, and a day at steps that are and are not a power of two, which the
+// passes divide by differently.
 TEST(Type997Bits, TwoUnitsInTurnMatchTheRecordedRunToTheLastBit) {
-  zoq::testkit::Harness h(0, 504, 1);
-  TestDeck groundwater(DeckShape{2, 1, 1, 4});
-  groundwater.set(groundwater.n() + 18, 2.5).set(groundwater.n() + 19, 1.0);
-  h.addQueryUnit(1, 997, TYPE997, TestDeck(DeckShape{2, 2, 2, 4}).values(), springInputs(0, 20));
-  h.addQueryUnit(2, 997, TYPE997, groundwater.values(), springInputs(0, 5));
-  ASSERT_TRUE(h.initialize());
-  pipes_test::Fingerprint f;
-  for (int hour = 1; hour <= 504; ++hour) {
-    h.setInputs(1, springInputs(hour, 20 + 10 * std::sin(hour / 7.0)));
-    h.setInputs(2, springInputs(hour, 5 - 3 * std::sin(hour / 5.0)));
-    h.step(hour % 3 == 0 ? 2 : 1);
-    f.add(h.outputs(1));
-    f.add(h.outputs(2));
+  struct Case {
+    double step;
+    int steps;
+    std::uint64_t fingerprint;
+  };
+  for (const Case& c : {Case{1.0, 504, 3093384755560420334ULL}, Case{0.25, 96, 9053068668891376396ULL},
+                        Case{0.3, 80, 5663699348744836766ULL}}) {
+    zoq::testkit::Harness h(0, c.step * c.steps, c.step);
+    TestDeck groundwater(DeckShape{2, 1, 1, 4});
+    groundwater.set(groundwater.n() + 18, 2.5).set(groundwater.n() + 19, 1.0);
+    h.addQueryUnit(1, 997, TYPE997, TestDeck(DeckShape{2, 2, 2, 4}).values(), springInputs(0, 20));
+    h.addQueryUnit(2, 997, TYPE997, groundwater.values(), springInputs(0, 5));
+    ASSERT_TRUE(h.initialize());
+    pipes_test::Fingerprint f;
+    for (int n = 1; n <= c.steps; ++n) {
+      const double time = n * c.step;
+      h.setInputs(1, springInputs(time, 20 + 10 * std::sin(time / 7.0)));
+      h.setInputs(2, springInputs(time, 5 - 3 * std::sin(time / 5.0)));
+      h.step(n % 3 == 0 ? 2 : 1);
+      f.add(h.outputs(1));
+      f.add(h.outputs(2));
+    }
+    f.add(h.unit(1).staticStore);
+    f.add(h.unit(2).staticStore);
+    EXPECT_TRUE(h.messages().empty()) << c.step;
+    EXPECT_EQ(f.value(), c.fingerprint) << c.step;
   }
-  f.add(h.unit(1).staticStore);
-  f.add(h.unit(2).staticStore);
-  EXPECT_TRUE(h.messages().empty());
-  EXPECT_EQ(f.value(), 3093384755560420334ULL);
 }
 
 }  // namespace ZOQ_UNITY_ID
