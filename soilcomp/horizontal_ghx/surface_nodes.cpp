@@ -45,49 +45,63 @@ constexpr LaneMask kLaneNumbers = {0, 1, 2, 3};
 // What std::fabs does to a double: the sign bit cleared.
 constexpr long long kMagnitudeBits = 0x7fffffffffffffffLL;
 
+// Up to kLanes surfaces side by side, all from the same first guess, so that a lane still going has
+// had as many evaluations as every other; each keeps what its own last evaluation gave.
+struct LaneSet {
+  Lanes cell, guess, ts, hr;
+  LaneMask going;
+  int lanes;
+
+  // Surfaces `first` on, of `count`; spare lanes repeat the last surface and are never going.
+  [[gnu::always_inline]] void load(const double* t_top_cell, int first, int count) {
+    lanes = std::clamp(count - first, 0, kLanes);
+    const int start = std::min(first, count - 1);
+    cell = Lanes{} + t_top_cell[std::min(start + kLanes, count) - 1];
+    std::memcpy(&cell, t_top_cell + start, lanes * sizeof(double));
+    going = kLaneNumbers < lanes;
+    guess = ts = hr = Lanes{} + kFirstGuess;
+  }
+  // One evaluation; whether a lane is still going after it.
+  template <typename Evaluate>
+  [[gnu::always_inline]] bool evaluate(Lanes partner, Lanes emissivity, double tolerance, const Evaluate& balance) {
+    const Lanes hr_now = radiationCoefficient(partner, guess, emissivity);
+    const Lanes ts_now = balance(hr_now, cell);
+    hr = going ? hr_now : hr;
+    ts = going ? ts_now : ts;
+    const LaneMask change = reinterpret_cast<LaneMask>(ts_now - guess) & kMagnitudeBits;
+    going &= !(reinterpret_cast<Lanes>(change) <= tolerance);
+    guess = ts_now;
+    long long any = 0;
+    for (int l = 0; l < kLanes; ++l) any |= going[l];
+    return any != 0;
+  }
+  [[gnu::always_inline]] void store(int first, double* t_surface, double* h_radiation) const {
+    if (lanes == 0) return;
+    std::memcpy(t_surface + first, &ts, lanes * sizeof(double));
+    std::memcpy(h_radiation + first, &hr, lanes * sizeof(double));
+  }
+};
+
 // The fixed point of `count` surfaces over the top cells `t_top_cell`: each repeats `evaluate` from
 // the first guess until its temperature settles, at most kMaxEvaluations times; the last
-// evaluation stands, silently. The surfaces go through side by side in lanes, all from the same
-// first guess, so that a lane still going has had as many evaluations as every other; each keeps
-// what its own last evaluation gave, exactly as alone.
+// evaluation stands, silently. Two sets of lanes go at a time, so that one set's evaluation runs
+// while the other's waits on its division.
 template <typename Evaluate>
 [[gnu::always_inline]] inline void iterateBalances(int count, const double* t_top_cell, const SurfaceExposure& x,
                                                    double tolerance, const Evaluate& evaluate, double* t_surface,
                                                    double* h_radiation) {
   const Lanes partner = Lanes{} + x.t_partner, emissivity = Lanes{} + x.emissivity;
-  // Two sets of lanes at a time, so that one set's evaluation runs while the other's waits on its
-  // division.
-  constexpr int kSets = 2;
-  for (int first = 0; first < count; first += kSets * kLanes) {
-    Lanes cell[kSets], guess[kSets], ts[kSets], hr[kSets];
-    LaneMask going[kSets];
-    int lanes[kSets];
-    for (int g = 0; g < kSets; ++g) {
-      const int start = std::min(first + g * kLanes, count - 1);
-      lanes[g] = std::clamp(count - (first + g * kLanes), 0, kLanes);
-      cell[g] = Lanes{} + t_top_cell[std::min(start + kLanes, count) - 1];  // spare lanes repeat a surface
-      std::memcpy(&cell[g], t_top_cell + start, lanes[g] * sizeof(double));
-      going[g] = kLaneNumbers < lanes[g];
-      guess[g] = ts[g] = hr[g] = Lanes{} + kFirstGuess;
-    }
+  for (int first = 0; first < count; first += 2 * kLanes) {
+    LaneSet one, two;
+    one.load(t_top_cell, first, count);
+    two.load(t_top_cell, first + kLanes, count);
     for (int n = 0;;) {
-      long long any = 0;
-      for (int g = 0; g < kSets; ++g) {
-        const Lanes hr_now = radiationCoefficient(partner, guess[g], emissivity);
-        const Lanes ts_now = evaluate(hr_now, cell[g]);
-        hr[g] = going[g] ? hr_now : hr[g];
-        ts[g] = going[g] ? ts_now : ts[g];
-        const LaneMask change = reinterpret_cast<LaneMask>(ts_now - guess[g]) & kMagnitudeBits;
-        going[g] &= !(reinterpret_cast<Lanes>(change) <= tolerance);
-        for (int l = 0; l < kLanes; ++l) any |= going[g][l];
-        guess[g] = ts_now;
-      }
-      if (!any || ++n >= kMaxEvaluations) break;
+      const bool one_going = one.evaluate(partner, emissivity, tolerance, evaluate);
+      const bool two_going = two.evaluate(partner, emissivity, tolerance, evaluate);
+      if (!(one_going || two_going) || ++n >= kMaxEvaluations) break;
     }
-    for (int g = 0; g < kSets && lanes[g] > 0; ++g) {
-      std::memcpy(t_surface + first + g * kLanes, &ts[g], lanes[g] * sizeof(double));
-      std::memcpy(h_radiation + first + g * kLanes, &hr[g], lanes[g] * sizeof(double));
-    }
+    one.store(first, t_surface, h_radiation);
+    two.store(first + kLanes, t_surface, h_radiation);
   }
 }
 
