@@ -137,9 +137,10 @@ template <typename Take, typename Evaluate>
 
 SurfaceBalance soilSurfaceBalance(const SurfaceExposure& a, double t_top_cell, double k1, double dz1,
                                     double tolerance) {
-  SurfaceBalance b;
-  iterateBalances(1, &t_top_cell, a, tolerance, SoilEvaluation{a, k1, dz1}, &b.t_surface, &b.h_radiation);
-  return b;
+  // Room for both sets of lanes, of which the first lane is this surface's.
+  double t_surface[2 * kLanes] = {}, h_radiation[2 * kLanes] = {};
+  iterateBalances(1, &t_top_cell, a, tolerance, SoilEvaluation{a, k1, dz1}, t_surface, h_radiation);
+  return {t_surface[0], h_radiation[0]};
 }
 
 // The balances first, across the columns; then the heat flows, summed column by column in the order
