@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pipes_heatpumps/common/soil_rows.h"
+
 namespace soilcomp::ghx {
 
 namespace {
@@ -34,6 +36,8 @@ bool sweepFluid(const FluidNetwork& net, const FluidCallConstants& call, std::sp
                  std::span<const double> soil, std::span<const int> cell_of_node, FluidState& s) {
   const int nax = net.nax;
   const double m = call.mass_node, c = call.cp_fluid, flow = call.flow_circuit, dt = call.dt;
+  // Each node waits on the one before; a step that is a power of two spares it a division.
+  const Divisor over_dt = divisor(dt);
   bool directions_legal = true;
   std::fill(s.q_env.begin(), s.q_env.end(), 0.0);
 
@@ -67,7 +71,8 @@ bool sweepFluid(const FluidNetwork& net, const FluidCallConstants& call, std::sp
       } else {
         const double shift = beta / d.alpha;
         s.tf[node] = (t0 + shift) * d.e - shift;
-        s.tave[node] = (t0 + shift) * (d.e - 1) / d.alpha / dt - shift;
+        const double scaled = (t0 + shift) * (d.e - 1) / d.alpha;
+        s.tave[node] = (over_dt.exact ? scaled * over_dt.reciprocal : scaled / dt) - shift;
       }
       const double q = ua * (s.tave[node] - t_soil);
       s.q_pipe_to_soil[node] = q;
