@@ -102,7 +102,8 @@ void prepareCallModel(const CallSetup& s, CallModel& m, std::optional<CellFacesC
     findPipeCells(p, g, s.flags, *faces_of);
   }
   CellFacesCache& pipe_cells = *faces_of;
-  for (const int n : m.cells.pipe_cells) pipe_cells.ua_radial_of_cell[n] = s.pipes.UA_RADIAL[pipe_cells.layer_of_cell[n]];
+  for (const int n : m.cells.pipe_cells)
+    pipe_cells.ua_radial_of_cell[n] = s.pipes.UA_RADIAL[pipe_cells.layer_of_cell[n]];
   CellCouplings couplings;
   couplings.fluid_node_of_cell = pipe_cells.fluid_node_of_cell;
   couplings.ua_radial_of_cell = pipe_cells.ua_radial_of_cell;

@@ -26,7 +26,9 @@ struct Surface {
   Surface() {
     for (int n = 0; n < 12; ++n) top[n] = 8.0 + n;
   }
-  SurfaceSums solve() { return solveSurface(settings, ambient(), zone(), region, dx, dy, {top.data(), 4}, t_o, t_i, work); }
+  SurfaceSums solve() {
+    return solveSurface(settings, ambient(), zone(), region, dx, dy, {top.data(), 4}, t_o, t_i, work);
+  }
 };
 
 // What the sun puts into a balanced surface leaves it by convection, radiation and conduction.

@@ -30,19 +30,25 @@ std::vector<double> springInputs(double time, double inlet) {
 }
 
 // Hourly steps for three weeks, and a day at steps that are and are not a power of two, which the
-// passes divide by differently.
+// passes divide by differently; the surfaces at the undisturbed temperature of the day, and a week
+// with every surface in its energy balance, insulated above the first unit's pipes.
 TEST(Type997Bits, TwoUnitsInTurnMatchTheRecordedRunToTheLastBit) {
   struct Case {
     double step;
     int steps;
+    int surface_mode;
     std::uint64_t fingerprint;
   };
-  for (const Case& c : {Case{1.0, 504, 3093384755560420334ULL}, Case{0.25, 96, 9053068668891376396ULL},
-                        Case{0.3, 80, 5663699348744836766ULL}}) {
+  for (const Case& c : {Case{1.0, 504, 2, 3093384755560420334ULL}, Case{0.25, 96, 2, 9053068668891376396ULL},
+                        Case{0.3, 80, 2, 5663699348744836766ULL}, Case{1.0, 168, 1, 16053602278593891338ULL},
+                        Case{0.3, 80, 1, 13338048855317576350ULL}}) {
     zoq::testkit::Harness h(0, c.step * c.steps, c.step);
-    TestDeck groundwater(DeckShape{2, 1, 1, 4});
+    TestDeck pipes(DeckShape{2, 2, 2, 4}), groundwater(DeckShape{2, 1, 1, 4});
     groundwater.set(groundwater.n() + 18, 2.5).set(groundwater.n() + 19, 1.0);
-    h.addQueryUnit(1, 997, TYPE997, TestDeck(DeckShape{2, 2, 2, 4}).values(), springInputs(0, 20));
+    for (TestDeck* deck : {&pipes, &groundwater})
+      deck->set(deck->B() + 42, c.surface_mode).set(deck->B() + 43, c.surface_mode);  // MODE_SURFPIPE, MODE_SURFSOIL
+    pipes.set(pipes.n() + 15, 0.4);  // R_SURFINSUL
+    h.addQueryUnit(1, 997, TYPE997, pipes.values(), springInputs(0, 20));
     h.addQueryUnit(2, 997, TYPE997, groundwater.values(), springInputs(0, 5));
     ASSERT_TRUE(h.initialize());
     pipes_test::Fingerprint f;
@@ -56,8 +62,8 @@ TEST(Type997Bits, TwoUnitsInTurnMatchTheRecordedRunToTheLastBit) {
     }
     f.add(h.unit(1).staticStore);
     f.add(h.unit(2).staticStore);
-    EXPECT_TRUE(h.messages().empty()) << c.step;
-    EXPECT_EQ(f.value(), c.fingerprint) << c.step;
+    EXPECT_TRUE(h.messages().empty()) << c.step << " " << c.surface_mode;
+    EXPECT_EQ(f.value(), c.fingerprint) << c.step << " " << c.surface_mode;
   }
 }
 
