@@ -40,14 +40,14 @@ endfunction()
 # folder only. What a test file keeps to itself goes in `namespace ZOQ_UNITY_ID`, a name of its own
 # in every unit: an anonymous namespace would be one namespace for all files of the unit, where one
 # file's helper could silently hide, or join the overloads of, a name another file means.
-# They are compiled at -O1: the code under test is in the libraries, built as the product is, and
-# the tests' own code gains nothing from the longer optimisation.
+# They are compiled without optimisation: the code under test is in the libraries, built as the
+# product is, and the tests' own code runs too briefly to repay the compiler's time.
 # COST <n> marks cases that take seconds (whole runs, windows waiting on programs): CTest starts the
 # costliest first, so that a first run, which has no times of earlier runs, does not end on them.
 function(zoq_add_test name)
   cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE -O1)
+  target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests
     UNITY_BUILD ON UNITY_BUILD_MODE GROUP UNITY_BUILD_UNIQUE_ID ZOQ_UNITY_ID)
