@@ -16,21 +16,9 @@ GhxStatics& ghxStatics() {
   return statics;
 }
 
-// The kernel is handed a copy of each index: a counter whose address it was given would have to be
-// stored and read back around every call, which puts a trip through memory in the loop's own chain.
-void KernelStore::getRun(int first, std::span<double> values) const {
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    const zoq_int index = first + static_cast<zoq_int>(k);
-    values[k] = ZOQMIXFUNCTIONS_mp_GETSTATICARRAYVALUE(&index);
-  }
-}
+void KernelStore::getRun(int first, std::span<double> values) const { frame::readStoredRun(first, values); }
 
-void KernelStore::setRun(int first, std::span<const double> values) {
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    const zoq_int index = first + static_cast<zoq_int>(k);
-    SETSTATICARRAYVALUE(&index, &values[k]);
-  }
-}
+void KernelStore::setRun(int first, std::span<const double> values) { frame::writeStoredRun(first, values); }
 
 namespace {
 
@@ -94,7 +82,7 @@ void GhxModel::firstCall(const frame::CallContext& call) {
   GhxStatics& statics = ghxStatics();
   statics.startedUnits.erase(call.unit);
   statics.unitsWithSoilFile.erase(call.unit);
-  statics.knownBlocks.erase(call.unit);
+  statics.knownBlocks.forget(call.unit);
 
   const ParameterCounts counts = readFirstCallCounts(deckParameter);
   for (const ParameterFault& fault : firstCallFaults(counts)) frame::reportBadParameter(fault.index, fault.message);
@@ -111,7 +99,7 @@ bool GhxModel::startTime(const frame::CallContext& call) {
   GhxStatics& statics = ghxStatics();
   statics.startedUnits.erase(call.unit);
   statics.unitsWithSoilFile.erase(call.unit);
-  statics.knownBlocks.erase(call.unit);
+  statics.knownBlocks.forget(call.unit);
   GhxParameters& p = statics.parameters;
 
   p = GhxParameters{};
@@ -177,7 +165,7 @@ void GhxModel::endOfStep(const frame::CallContext& call) {
   const auto counts = unitCounts();
   KernelStore store;
   const StoreLayout layout = storeLayout(counts, readGridCounts(store));
-  GhxStatics::KnownBlocks& known = statics.knownBlocks[call.unit];
+  auto& known = statics.knownBlocks.of(call.unit);
   if (known.final && known.final->fits(layout)) {
     writeInitialTemperatures(layout, *known.final, store);
     known.initial = known.final;
@@ -190,7 +178,7 @@ void GhxModel::endOfStep(const frame::CallContext& call) {
 void GhxModel::lastCall(const frame::CallContext& call) {
   // Only a unit whose start time filled its store and opened its file writes one.
   GhxStatics& statics = ghxStatics();
-  statics.knownBlocks.erase(call.unit);
+  statics.knownBlocks.forget(call.unit);
   if (!statics.startedUnits.contains(call.unit) || !statics.unitsWithSoilFile.contains(call.unit)) return;
   const ParameterCounts counts = unitCounts();
   const int LU_OUT = roundToInteger(deckParameter(outputUnitIndex(counts)));

@@ -5,8 +5,6 @@
 // of a unit takes its grid and temperatures afresh from the unit's store.
 #pragma once
 
-#include <map>
-#include <optional>
 #include <set>
 
 #include "horizontal_ghx/cell_flags.h"
@@ -14,6 +12,7 @@
 #include "horizontal_ghx/pipe_circuits.h"
 #include "horizontal_ghx/soil_grid.h"
 #include "horizontal_ghx/stored_state.h"
+#include "pipes_heatpumps/common/known_store.h"
 #include "pipes_heatpumps/common/query_frame.h"
 
 namespace soilcomp::ghx {
@@ -28,14 +27,8 @@ struct GhxStatics {
   std::set<int> startedUnits;
   std::set<int> unitsWithSoilFile;
 
-  // What each unit last wrote into, or read from, its initial and final temperature blocks. Only the
-  // unit itself writes its store, so until its next write the kernel holds exactly these values, and
-  // a call takes them from here instead of reading them back one by one. Forgotten whenever a
-  // first call, start time or last call of the unit begins.
-  struct KnownBlocks {
-    std::optional<StoredTemperatures> initial, final;
-  };
-  std::map<int, KnownBlocks> knownBlocks;
+  // What each unit last wrote into, or read from, its initial and final temperature blocks.
+  frame::KnownBlocks<StoredTemperatures> knownBlocks;
 };
 
 GhxStatics& ghxStatics();

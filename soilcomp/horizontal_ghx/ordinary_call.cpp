@@ -108,7 +108,7 @@ void ordinaryCall(const frame::CallContext& call, GhxStatics& statics) {
   const StoreLayout layout = storeLayout(p, statics.grid);
   // The initial blocks change only at the unit's end of step: a second pass of a step, and the first
   // after the end of step, find them as the unit left them.
-  GhxStatics::KnownBlocks& known = statics.knownBlocks[call.unit];
+  auto& known = statics.knownBlocks.of(call.unit);
   if (!known.initial || !known.initial->fits(layout)) known.initial = readStartOfStep(layout, store);
   const StartOfStep& start = *known.initial;
   CallWorkspace& w = sharedWorkspace();
