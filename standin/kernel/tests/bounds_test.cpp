@@ -67,6 +67,25 @@ TEST_F(Bounds, StaticValuesLastAcrossCallsAndSteps) {
   EXPECT_EQ(kept, 202.0);
 }
 
+// A unit may declare its store again within a call: what it then reaches is the store as resized.
+TEST_F(Bounds, AStoreDeclaredAgainInACallIsReachedAtItsNewSize) {
+  double kept = 0, last = 0;
+  inCall([&] {
+    const zoq_int large = 5280711, small = 3, none = 0, two = 2, four = 4;
+    const double value = 9;
+    SETNUMBERSTOREDVARIABLES(&large, &none);  // grows the store to where it must move
+    SETSTATICARRAYVALUE(&large, &value);
+    last = ZOQMIXFUNCTIONS_mp_GETSTATICARRAYVALUE(&large);
+    kept = ZOQMIXFUNCTIONS_mp_GETSTATICARRAYVALUE(&two);
+    SETNUMBERSTOREDVARIABLES(&small, &none);
+    SETSTATICARRAYVALUE(&four, &value);
+  });
+  EXPECT_EQ(last, 9.0);
+  EXPECT_EQ(kept, 202.0);
+  EXPECT_EQ(h.unit(1).staticStore, (std::vector<double>{201, 202, 203}));
+  EXPECT_EQ(errorsContaining("index 4 is outside 1..3"), 1);
+}
+
 TEST_F(Bounds, OutOfRangeIsFatalAndWritesNothing) {
   const double value = -7;
   const std::vector<IndexedRoutine> routines = {
